@@ -1,0 +1,2 @@
+set(GAME_BATTLE2_SOURCES
+)

@@ -1,0 +1,2 @@
+set(GAME_DATA_SOURCES
+)

@@ -1,0 +1,2 @@
+set(GAME_PIECES_SOURCES
+)

@@ -1,0 +1,52 @@
+#pragma once
+// Texture: a decoded picture held in memory; TextureCache: pictures decoded once by path.
+// Pixels are kept on the CPU so that sizes are known headless; a render backend uploads
+// them on first draw.
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "engine/Ref.h"
+#include "engine/Types.h"
+
+namespace engine {
+
+class Texture : public Ref {
+public:
+    /// Decodes a PNG (or any SDL_image format) from a full path; nullptr when it fails.
+    static Texture* createFromFile(const std::string& fullPath);
+    /// A texture from RGBA8 pixels (rows top to bottom); used for generated content and tests.
+    static Texture* createFromPixels(int width, int height, const uint8_t* rgba);
+    ~Texture() override;
+
+    int getPixelsWide() const { return m_width; }
+    int getPixelsHigh() const { return m_height; }
+    Size getContentSize() const { return Size(float(m_width), float(m_height)); }
+    const std::string& getPath() const { return m_path; }
+    /// Backend-private data (the decoded surface and any uploaded copy).
+    struct Impl;
+    Impl* impl() const { return m_impl.get(); }
+
+private:
+    Texture();
+    int m_width = 0;
+    int m_height = 0;
+    std::string m_path;
+    std::unique_ptr<Impl> m_impl;
+};
+
+class TextureCache {
+public:
+    static TextureCache* getInstance();
+    /// The texture of a file name resolved through FileUtils; decoded once. Missing or broken:
+    /// one log line naming the file, and nullptr.
+    Texture* addImage(const std::string& file);
+    Texture* getTextureForKey(const std::string& file) const;
+    void removeAllTextures();
+
+private:
+    std::unordered_map<std::string, Texture*> m_textures;
+};
+
+}  // namespace engine

@@ -1,0 +1,33 @@
+#pragma once
+// ImageView: a widget that shows one picture (a file or a cached frame).
+
+#include <string>
+
+#include "engine/ui/Widget.h"
+
+namespace engine::ui {
+
+class Scale9Image;
+
+class ImageView : public Widget {
+public:
+    static ImageView* create();
+    static ImageView* create(const std::string& file, TextureResType type = TextureResType::LOCAL);
+    bool init() override;
+
+    /// Replaces the picture; the content size follows unless scale-9 is on.
+    void loadTexture(const std::string& file, TextureResType type = TextureResType::LOCAL);
+    void setScale9Enabled(bool enabled);
+    void setCapInsets(const Rect& insets);
+    /// The picture's own size.
+    Size getVirtualRendererSize() const;
+    void setContentSize(const Size& size) override;
+    void setColor(const Color3B& color) override;
+
+protected:
+    ImageView() = default;
+    Scale9Image* m_image = nullptr;
+    bool m_scale9 = false;
+};
+
+}  // namespace engine::ui

@@ -1,0 +1,39 @@
+#pragma once
+// Scale9Image: a picture drawn at any size, with its corners kept and its edges and centre
+// stretched (cap insets). Without insets it stretches the whole picture.
+
+#include <string>
+
+#include "engine/Node.h"
+#include "engine/ui/Widget.h"
+
+namespace engine {
+class SpriteFrame;
+class Texture;
+}
+
+namespace engine::ui {
+
+class Scale9Image : public Node {
+public:
+    static Scale9Image* create();
+    /// Loads a file or a cached frame; a missing one is logged and draws nothing.
+    void setImage(const std::string& name, TextureResType type);
+    bool hasImage() const { return m_texture != nullptr; }
+    /// The picture's own size.
+    Size getImageSize() const { return m_source.size; }
+    void setScale9Enabled(bool enabled) { m_scale9 = enabled; }
+    void setCapInsets(const Rect& insets) { m_insets = insets; }
+    void draw(Renderer& renderer, const AffineTransform& transform, uint8_t displayedOpacity) override;
+
+protected:
+    Scale9Image() = default;
+    ~Scale9Image() override;
+    Texture* m_texture = nullptr;
+    Rect m_source;
+    bool m_rotated = false;
+    bool m_scale9 = false;
+    Rect m_insets;
+};
+
+}  // namespace engine::ui

@@ -1,0 +1,75 @@
+#pragma once
+// ScrollView: a clipped view onto a larger inner container that the finger drags
+// horizontally, vertically or both. Children added to the view go into the container.
+// Percent 0 is the left / top end, 100 the right / bottom end.
+
+#include "engine/ui/Layout.h"
+
+namespace engine::ui {
+
+class ScrollView : public Layout {
+public:
+    enum class Direction { NONE, VERTICAL, HORIZONTAL, BOTH };
+
+    static ScrollView* create();
+    bool init() override;
+
+    void setDirection(Direction direction) { m_direction = direction; }
+    Direction getDirection() const { return m_direction; }
+    /// Never smaller than the view itself.
+    void setInnerContainerSize(const Size& size);
+    const Size& getInnerContainerSize() const;
+    Layout* getInnerContainer() const { return m_inner; }
+    /// The container's position (its bottom-left in the view's space).
+    Vec2 getInnerContainerPosition() const;
+    void setInnerContainerPosition(const Vec2& position);
+
+    void jumpToPercentHorizontal(float percent);
+    void jumpToPercentVertical(float percent);
+    void jumpToLeft();
+    void jumpToRight();
+    void jumpToTop();
+    void jumpToBottom();
+    /// Scrolls over `time` seconds; `attenuated` slows down towards the end.
+    void scrollToPercentHorizontal(float percent, float time, bool attenuated);
+    void scrollToPercentVertical(float percent, float time, bool attenuated);
+    void scrollToLeft(float time, bool attenuated);
+    void scrollToRight(float time, bool attenuated);
+    void scrollToTop(float time, bool attenuated);
+    void scrollToBottom(float time, bool attenuated);
+    bool isScrolling() const { return m_autoScrolling; }
+    void setBounceEnabled(bool enabled) { m_bounce = enabled; }
+    void setInertiaScrollEnabled(bool enabled) { m_inertia = enabled; }
+
+    void addChild(Node* child) override;
+    void addChild(Node* child, int localZOrder) override;
+    void addChild(Node* child, int localZOrder, int tag) override;
+    void addChild(Node* child, int localZOrder, const std::string& name) override;
+    void removeChild(Node* child, bool cleanup = true) override;
+    void removeAllChildren() override;
+    /// The container's children.
+    const std::vector<Node*>& getChildren() const override;
+    void setContentSize(const Size& size) override;
+    void update(float dt) override;
+
+protected:
+    ScrollView() = default;
+    bool onTouchBegan(Touch* touch, Event* event) override;
+    void onTouchMoved(Touch* touch, Event* event) override;
+    void onTouchEnded(Touch* touch, Event* event) override;
+    void onTouchCancelled(Touch* touch, Event* event) override;
+    void startAutoScroll(const Vec2& target, float time, bool attenuated);
+    Vec2 clampedPosition(const Vec2& p) const;
+
+    Layout* m_inner = nullptr;
+    Direction m_direction = Direction::VERTICAL;
+    bool m_bounce = false;
+    bool m_inertia = true;
+    bool m_autoScrolling = false;
+    bool m_attenuated = false;
+    float m_autoTime = 0.f, m_autoElapsed = 0.f;
+    Vec2 m_autoStart, m_autoTarget;
+    Vec2 m_velocity;
+};
+
+}  // namespace engine::ui
