@@ -1,0 +1,92 @@
+#pragma once
+// The game's one connection to its SQLite database, and the column values it fetches.
+//
+// Rows and result sets returned here belong to the caller with every field in them;
+// release them with FreeResult.
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+// SQLite's own column type codes; a blob (4) has no field.
+enum SQLiteFieldKind {
+    SQLiteFieldKindInteger = 1,
+    SQLiteFieldKindReal = 2,
+    SQLiteFieldKindText = 3,
+    SQLiteFieldKindNull = 5,
+};
+
+class SQLiteField {
+public:
+    explicit SQLiteField(int64_t value);
+    explicit SQLiteField(double value);
+    explicit SQLiteField(const char* text);
+    SQLiteField();
+    ~SQLiteField();
+    SQLiteField(const SQLiteField&) = delete;
+    SQLiteField& operator=(const SQLiteField&) = delete;
+
+    // Each accessor reads its own kind only and gives its zero value for any other kind.
+    int intValue() const;
+    std::string stringValue() const;
+    double doubleValue() const;
+
+    int kind;
+    union {
+        int64_t i;
+        double d;
+        char* s;
+    } value;
+};
+
+// Column name to field; the pointer is null for a blob value.
+using SQLiteRow = std::map<std::string, SQLiteField*>;
+using SQLiteResult = std::vector<SQLiteRow*>;
+
+class SQLiteDB {
+public:
+    static SQLiteDB* sharedSQLiteDB();
+    ~SQLiteDB();
+
+    // Opens the writable copy of `name`, copying the packaged seed there first when no copy
+    // exists. An existing copy is never replaced.
+    bool Open(const char* name);
+    void Close();
+    std::string GetLastErrorMsg() const;
+
+    // A prepared statement the caller finalizes, or null.
+    sqlite3_stmt* ExcuteQuery(const char* sql);
+    bool ExcuteNonQuery(const char* sql);
+    // The same with every '?' of the statement bound, in order, to a text value: for values
+    // that come from outside the code.
+    bool ExcuteNonQuery(const char* sql, const std::vector<std::string>& textParams);
+
+    SQLiteRow* FetchOne(sqlite3_stmt* statement);
+    SQLiteRow* FetchOne(const char* sql);
+    // Never null; empty when the query does not prepare.
+    SQLiteResult* FetchRows(const char* sql);
+    int FetchOneInt(const char* sql);
+    int64_t FetchOneInt64(const char* sql);
+    double FetchOneFloat(const char* sql);
+    std::string FetchOneText(const char* sql);
+
+    static void FreeResult(SQLiteRow* row);
+    static void FreeResult(SQLiteResult* rows);
+
+    bool BeginTransaction();
+    bool CommitTransaction();
+    bool RollbackTransaction();
+
+    bool isOpen() const { return m_db != nullptr; }
+
+private:
+    SQLiteDB() = default;
+    bool copyPackagedDatabase(const std::string& source, const std::string& target);
+    bool execFixed(const char* sql);
+
+    sqlite3* m_db = nullptr;
+};
