@@ -32,7 +32,7 @@ class Ball;
 class b2Sprite;
 class SkillNode;
 class VRN_Reader;
-class CItemData;
+struct CItemData;
 struct SInsectInfo;
 struct SSkillInfo;
 
