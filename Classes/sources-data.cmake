@@ -1,2 +1,9 @@
 set(GAME_DATA_SOURCES
+  AppDelegate.cpp
+  MapRect.cpp
+  SQLiteDB.cpp
+  SceneManager.cpp
+  SoundControl.cpp
+  UIScene.cpp
+  VRN_Reader.cpp
 )

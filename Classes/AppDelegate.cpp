@@ -1,0 +1,45 @@
+#include "AppDelegate.h"
+
+#include "SQLiteDB.h"
+#include "SettingsKeys.h"
+#include "UIScene.h"
+#include "engine/Director.h"
+#include "engine/FileUtils.h"
+#include "engine/GLView.h"
+#include "engine/Scene.h"
+
+AppDelegate::AppDelegate() = default;
+
+AppDelegate::~AppDelegate() = default;
+
+bool AppDelegate::applicationDidFinishLaunching() {
+    engine::Director* director = engine::Director::getInstance();
+    engine::GLView* view = director->getOpenGLView();
+    if (!view) {
+        view = engine::GLView::create("My Game");
+        director->setOpenGLView(view);
+    }
+    if (getTargetPlatform() == Platform::IPad) {
+        SettingsKeys::setInt(SettingsKeys::OsIpad, 1);
+        view->setDesignResolutionSize(960.f, 640.f, engine::ResolutionPolicy::FIXED_WIDTH);
+    } else {
+        SettingsKeys::setInt(SettingsKeys::OsIpad, 0);
+        view->setDesignResolutionSize(960.f, 640.f, engine::ResolutionPolicy::FIXED_HEIGHT);
+    }
+    // Sound effects are on after every start, whatever was stored before.
+    SettingsKeys::setBool(SettingsKeys::Sound, true);
+    engine::FileUtils::getInstance()->setSearchPaths({"height_960"});
+    // A failed open is logged by the wrapper; the game then runs on empty tables.
+    SQLiteDB::sharedSQLiteDB()->Open("db.db");
+    director->setAnimationInterval(1.0 / 60.0);
+    director->runWithScene(UIScene::createScene());
+    return true;
+}
+
+void AppDelegate::applicationDidEnterBackground() {
+    engine::Director::getInstance()->stopAnimation();
+}
+
+void AppDelegate::applicationWillEnterForeground() {
+    engine::Director::getInstance()->startAnimation();
+}

@@ -1,0 +1,285 @@
+#include "SceneManager.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+
+#include "GameScene.h"
+#include "SQLiteDB.h"
+#include "SettingsKeys.h"
+#include "engine/Director.h"
+#include "engine/Layer.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
+#include "engine/Transition.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/LayoutReader.h"
+#include "engine/ui/TextBMFont.h"
+
+namespace {
+
+SKeyValue keyValueTable[SceneManager::kKeyValueCapacity];
+SSkillInfo skillInfoTable[SceneManager::kSkillInfoCapacity];
+SInsectInfo insectInfoTable[SceneManager::kInsectInfoCapacity];
+SBankInfo bankInfoTable[SceneManager::kBankInfoCapacity];
+int alertLackType = 0;
+
+const SQLiteField* column(const SQLiteRow& row, const char* name) {
+    auto it = row.find(name);
+    return it == row.end() ? nullptr : it->second;
+}
+
+// A missing column (or a blob) reads as the field's zero value.
+int readInt(const SQLiteRow& row, const char* name) {
+    const SQLiteField* field = column(row, name);
+    return field ? field->intValue() : 0;
+}
+double readDouble(const SQLiteRow& row, const char* name) {
+    const SQLiteField* field = column(row, name);
+    return field ? field->doubleValue() : 0.0;
+}
+std::string readText(const SQLiteRow& row, const char* name) {
+    const SQLiteField* field = column(row, name);
+    return field ? field->stringValue() : std::string();
+}
+
+// Runs the select and hands rows to `fill` from slot 0; rows beyond the capacity are dropped.
+template <class Record, class Fill>
+void loadTable(const char* sql, Record* table, int capacity, Fill fill) {
+    SQLiteResult* rows = SQLiteDB::sharedSQLiteDB()->FetchRows(sql);
+    int slot = 0;
+    for (SQLiteRow* row : *rows) {
+        if (slot >= capacity) break;
+        if (row) fill(*row, table[slot]);
+        ++slot;
+    }
+    if (static_cast<int>(rows->size()) > capacity)
+        engine::log("%s: %d rows, only the first %d are used", sql, static_cast<int>(rows->size()), capacity);
+    SQLiteDB::FreeResult(rows);
+}
+
+void fillKeyValue(const SQLiteRow& row, SKeyValue& record) {
+    record.key = readText(row, "key");
+    record.value = readText(row, "value");
+}
+
+void fillSkillInfo(const SQLiteRow& row, SSkillInfo& record) {
+    record.skillId = readInt(row, "skillId");
+    record.price = readInt(row, "price");
+    record.a = readInt(row, "a");
+    record.b = readInt(row, "b");
+    record.type = readInt(row, "type");
+    record.allowLevel = readInt(row, "allowLevel");
+    record.gotNum = readInt(row, "gotNum");
+    record.skillName = readText(row, "skillName");
+    record.desc = readText(row, "desc");
+    record.png = readText(row, "png");
+    record.outSpend = readInt(row, "outSpend");
+}
+
+void fillInsectInfo(const SQLiteRow& row, SInsectInfo& record) {
+    record.insectId = readInt(row, "insectId");
+    record.supperName = readText(row, "supperName");
+    record.nickName = readText(row, "nickName");
+    record.m = readDouble(row, "m");
+    record.ma = readDouble(row, "ma");
+    record.v0 = readDouble(row, "v0");
+    record.maxV = readDouble(row, "maxV");
+    record.va = readDouble(row, "va");
+    record.fa = readDouble(row, "fa");
+    record.friction = readDouble(row, "friction");
+    record.a = readDouble(row, "a");
+    record.b = readDouble(row, "b");
+    record.price = readInt(row, "price");
+    record.skill1 = readInt(row, "skill1");
+    record.skill2 = readInt(row, "skill2");
+    record.skill3 = readInt(row, "skill3");
+    record.skill4 = readInt(row, "skill4");
+    record.lvSkill1 = readInt(row, "lvSkill1");
+    record.lvSkill2 = readInt(row, "lvSkill2");
+    record.lvSkill3 = readInt(row, "lvSkill3");
+    record.lvSkill4 = readInt(row, "lvSkill4");
+    record.gotNum = readInt(row, "gotNum");
+    record.gNType = readText(row, "gNType");
+}
+
+void fillBankInfo(const SQLiteRow& row, SBankInfo& record) {
+    record.itemId = readInt(row, "itemId");
+    record.price = readText(row, "price");
+    record.Num = readInt(row, "Num");
+    record.type = readInt(row, "type");
+    record.itemName = readText(row, "itemName");
+    record.desc = readText(row, "desc");
+}
+
+SKeyValue* findKey(const std::string& key) {
+    for (int slot = SceneManager::kKeyValueCapacity - 1; slot >= 0; --slot)
+        if (keyValueTable[slot].key == key) return &keyValueTable[slot];
+    return nullptr;
+}
+
+template <class Record>
+const Record* findById(const Record* table, int capacity, int id, int Record::*idField) {
+    for (int slot = capacity - 1; slot >= 0; --slot)
+        if (table[slot].*idField == id) return &table[slot];
+    return nullptr;
+}
+
+// The insect fields that progress may raise, by column name.
+int* insectColumn(SInsectInfo& record, const std::string& column) {
+    if (column == "gotNum") return &record.gotNum;
+    if (column == "lvSkill1") return &record.lvSkill1;
+    if (column == "lvSkill2") return &record.lvSkill2;
+    if (column == "lvSkill3") return &record.lvSkill3;
+    if (column == "lvSkill4") return &record.lvSkill4;
+    return nullptr;
+}
+
+}  // namespace
+
+SceneManager* SceneManager::getInstance() {
+    static SceneManager* instance = [] {
+        SceneManager* created = create();
+        created->retain();
+        return created;
+    }();
+    return instance;
+}
+
+SceneManager* SceneManager::create() {
+    auto* manager = new SceneManager();
+    if (!manager->init()) {
+        manager->release();
+        return nullptr;
+    }
+    manager->autorelease();
+    return manager;
+}
+
+bool SceneManager::init() {
+    loadTable("select * from keyValue", keyValueTable, kKeyValueCapacity, fillKeyValue);
+    loadTable("select * from skillInfo", skillInfoTable, kSkillInfoCapacity, fillSkillInfo);
+    loadTable("select * from insectInfo", insectInfoTable, kInsectInfoCapacity, fillInsectInfo);
+    loadTable("select * from bankInfo", bankInfoTable, kBankInfoCapacity, fillBankInfo);
+    return true;
+}
+
+std::string SceneManager::getKeyValue(const std::string& key) const {
+    const SKeyValue* slot = findKey(key);
+    return slot ? slot->value : std::string();
+}
+
+int SceneManager::getIntValue(const std::string& key) const {
+    std::string text = getKeyValue(key);
+    errno = 0;
+    long long value = std::strtoll(text.c_str(), nullptr, 10);
+    if (value > INT_MAX) return INT_MAX;
+    if (value < INT_MIN) return INT_MIN;
+    return static_cast<int>(value);
+}
+
+void SceneManager::setIntValue(const std::string& key, int value) {
+    std::string text = std::to_string(value);
+    // The key is bound, never formatted into the statement; the value stays text in the row.
+    SQLiteDB::sharedSQLiteDB()->ExcuteNonQuery("update keyValue set value=? where key=?", {text, key});
+    if (SKeyValue* slot = findKey(key)) slot->value = text;
+}
+
+int SceneManager::getTeachingMode() const {
+    return getIntValue("courseOrder");
+}
+
+void SceneManager::setTeachingMode(int mode) {
+    setIntValue("courseOrder", mode);
+}
+
+SInsectInfo* SceneManager::getInsectInfo() { return insectInfoTable; }
+SSkillInfo* SceneManager::getSkillInfo() { return skillInfoTable; }
+SBankInfo* SceneManager::getBankInfo() { return bankInfoTable; }
+
+SSkillInfo SceneManager::getSkillInfoById(int skillId) const {
+    const SSkillInfo* found = findById(skillInfoTable, kSkillInfoCapacity, skillId, &SSkillInfo::skillId);
+    return found ? *found : skillInfoTable[0];
+}
+
+SBankInfo SceneManager::getBankInfoById(int itemId) const {
+    const SBankInfo* found = findById(bankInfoTable, kBankInfoCapacity, itemId, &SBankInfo::itemId);
+    return found ? *found : bankInfoTable[0];
+}
+
+int SceneManager::getSkillActiveLevel(int skillId) const {
+    const SSkillInfo* found = findById(skillInfoTable, kSkillInfoCapacity, skillId, &SSkillInfo::skillId);
+    return found ? found->allowLevel : 0;
+}
+
+void SceneManager::upgradeInsectValue(int insectId, const std::string& column) {
+    for (int slot = kInsectInfoCapacity - 1; slot >= 0; --slot) {
+        SInsectInfo& record = insectInfoTable[slot];
+        if (record.insectId != insectId) continue;
+        int* field = insectColumn(record, column);
+        if (!field) continue;
+        *field += 1;
+        // Only the fixed column names above reach the statement; the numbers are integers.
+        char sql[128];
+        std::snprintf(sql, sizeof sql, "update insectInfo set %s=%d where insectId='%d'", column.c_str(), *field, insectId);
+        SQLiteDB::sharedSQLiteDB()->ExcuteNonQuery(sql);
+    }
+}
+
+void SceneManager::showAlertLack(int kind) {
+    engine::Director* director = engine::Director::getInstance();
+    engine::Scene* scene = director->getRunningScene();
+    if (!scene) {
+        engine::log("showAlertLack: no running scene");
+        return;
+    }
+    scene->removeChildByTag(alertTag);
+    engine::ui::Widget* panel = engine::ui::loadLayout("AlertPanel.json");
+    engine::Layer* layer = engine::Layer::create();
+    layer->addChild(panel);
+    scene->addChild(layer, alertTag, alertTag);
+    engine::Size visible = director->getVisibleSize();
+    layer->setPosition((visible.width - 960.f) / 2.f, (visible.height - 640.f) / 2.f);
+    alertLackType = kind;
+
+    auto* title = dynamic_cast<engine::ui::TextBMFont*>(engine::ui::findWidgetByName(panel, "title"));
+    if (title && (kind == AlertLackGold || kind == AlertLackGoldLottery)) title->setString(getKeyValue("lackGold"));
+    if (title && kind == AlertLackStone) title->setString(getKeyValue("lackStone"));
+
+    if (auto* getMore = dynamic_cast<engine::ui::ImageView*>(engine::ui::findWidgetByName(panel, "getMore"))) {
+        getMore->loadTexture("a_1.png");
+        getMore->setTouchEnabled(true);
+        getMore->addTouchEventListener([this](engine::Ref* sender, engine::ui::Widget::TouchEventType type) { gotoStore(sender, type); });
+    }
+    if (auto* closeBtn = engine::ui::findWidgetByName(panel, "closeBtn")) {
+        closeBtn->setTouchEnabled(true);
+        closeBtn->addTouchEventListener([this](engine::Ref* sender, engine::ui::Widget::TouchEventType type) { closeAlert(sender, type); });
+    }
+}
+
+void SceneManager::gotoStore(engine::Ref* sender, engine::ui::Widget::TouchEventType type) {
+    if (type != engine::ui::Widget::TouchEventType::ENDED) return;
+    SettingsKeys::setInt(SettingsKeys::ToUIScene, 2);
+    SettingsKeys::setInt(SettingsKeys::ShopType, alertLackType);
+    closeAlert(sender, type);
+    // The shop screen is not part of the game yet.
+    engine::log("shop screen not available: staying on the current screen");
+    engine::log("I want to go to the stroe ");
+}
+
+void SceneManager::closeAlert(engine::Ref*, engine::ui::Widget::TouchEventType type) {
+    if (type != engine::ui::Widget::TouchEventType::ENDED) return;
+    engine::log("I want to go to the closeAlert ");
+    if (engine::Scene* scene = engine::Director::getInstance()->getRunningScene()) scene->removeChildByTag(alertTag);
+}
+
+void SceneManager::showWelcomeScence() {
+    engine::Scene* battle = GameScene::createScene();
+    engine::Director::getInstance()->replaceScene(engine::TransitionFade::create(0.3f, battle));
+}
+
+void SceneManager::showGameScence() {}
+void SceneManager::showGameOverScence() {}
+void SceneManager::showGameWinScence() {}
+void SceneManager::showPreGameWinScence() {}
