@@ -1,0 +1,88 @@
+#include "GameOverScene.h"
+
+#include "BattleOverlay.h"
+#include "GameScene.h"
+#include "SceneManager.h"
+#include "SettingsKeys.h"
+
+#include "engine/Actions.h"
+#include "engine/Director.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
+#include "engine/Sprite.h"
+#include "engine/Transition.h"
+#include "engine/ui/Button.h"
+
+using engine::ui::Widget;
+
+GameOverScene* GameOverScene::create() {
+    auto* overlay = new GameOverScene();
+    if (overlay->init()) {
+        overlay->autorelease();
+        return overlay;
+    }
+    delete overlay;
+    return nullptr;
+}
+
+engine::Scene* GameOverScene::createScene() {
+    engine::Scene* scene = engine::Scene::create();
+    if (GameOverScene* overlay = create()) scene->addChild(overlay);
+    return scene;
+}
+
+GameOverScene::~GameOverScene() = default;
+
+bool GameOverScene::init() {
+    if (!engine::Layer::init()) return false;
+    engine::log("gameover to winpanel.json");
+
+    Widget* panel = nullptr;
+    addChild(BattleOverlay::makePanelLayer("FailedPanel2.json", panel));
+    if (Widget* again = BattleOverlay::widget(panel, "againBtn")) {
+        again->addTouchEventListener([this](engine::Ref* s, Widget::TouchEventType t) { againGame(s, t); });
+    }
+    // The shop and the level map are bound by their own screens' code when those exist;
+    // until then "shopBtn" and "backBtn" stay without a handler.
+    int mode = SceneManager::getInstance()->getTeachingMode();
+    if (mode == 1 || mode == 2) addCourseTip(panel, mode);
+    return true;
+}
+
+void GameOverScene::addCourseTip(Widget* panel, int teachingMode) {
+    if (teachingMode == 2) SceneManager::getInstance()->setTeachingMode(15);
+    Widget* tip = nullptr;
+    engine::Layer* tipLayer = BattleOverlay::makeCourseTipLayer(tip);
+    if (teachingMode == 1) {
+        BattleOverlay::pointTipAt(tip, BattleOverlay::widget(panel, "againBtn"), -43, "again.png",
+                                  [this](engine::Ref* s, Widget::TouchEventType t) { againGame(s, t); });
+    } else {
+        if (Widget* back0 = BattleOverlay::widget(panel, "backBtn_0")) {
+            engine::Sprite* toStore = engine::Sprite::create("toStoreTip.png");
+            toStore->setPosition(back0->getPositionX() + 32,
+                                 back0->getPositionY() + back0->getContentSize().height / 2 - 31);
+            tip->addChild(toStore);
+        }
+        if (Widget* again0 = BattleOverlay::widget(panel, "againBtn_0")) {
+            engine::Sprite* overTip = engine::Sprite::create("gameoverTip.png");
+            overTip->setPosition(again0->getPositionX() + 32,
+                                 again0->getPositionY() + again0->getContentSize().height / 2 - 45);
+            tip->addChild(overTip);
+        }
+        BattleOverlay::pointTipAt(tip, BattleOverlay::widget(panel, "shopBtn"), -43, "store.png", nullptr);
+    }
+    addChild(tipLayer);
+}
+
+void GameOverScene::againGame(engine::Ref*, Widget::TouchEventType type) {
+    if (type != Widget::TouchEventType::ENDED) return;
+    if (SceneManager::getInstance()->getTeachingMode() == 1) SettingsKeys::setText(SettingsKeys::SkillTree, "011111111");
+    engine::Director::getInstance()->replaceScene(engine::TransitionFade::create(0.5f, GameScene::createScene()));
+}
+
+void GameOverScene::menuCloseCallback(engine::Ref*) {}
+
+bool GameOverScene::onTouchBegan(engine::Touch*, engine::Event*) { return true; }
+void GameOverScene::onTouchMoved(engine::Touch*, engine::Event*) {}
+void GameOverScene::onTouchEnded(engine::Touch*, engine::Event*) { SceneManager::getInstance()->showWelcomeScence(); }
+void GameOverScene::onTouchCancelled(engine::Touch*, engine::Event*) {}
