@@ -193,6 +193,8 @@ public:
     void addFreezingZone(b2Sprite* caster);
     void silentWorld(int seconds, int casterKind);
     void unSilentWorld();
+    // An enemy's skill disables the player: the charge ends and a new tap overlay comes.
+    void disablePlayer();
     // end skills
 
     // pickups (skill pickup spawns)
@@ -260,4 +262,6 @@ private:
 // skills (free functions)
 // Skill id (205 to 212) to skill number (1 to 8); any other id gives 116.
 int skillIdToIndex(int skillId);
+// Pickup kind (SpriteType) of a skill number; a number outside 1 to 8 gives the reaction pickup.
+int pickupKindForSkillNumber(int number);
 // end skills (free functions)
