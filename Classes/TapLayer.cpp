@@ -1,0 +1,95 @@
+#include "TapLayer.h"
+
+#include <string>
+#include <vector>
+
+#include "Ball.h"
+#include "GameScene.h"
+#include "engine/Engine.h"
+
+using namespace engine;
+
+namespace {
+constexpr float kPanelWidth = 896.f;
+constexpr float kPanelHeight = 576.f;
+constexpr int kStartTaps = 4;
+constexpr int kFingerZ = 900;
+constexpr float kFingerFrameTime = 0.2f;
+}  // namespace
+
+TapLayer* TapLayer::create() {
+    auto* layer = new TapLayer();
+    if (layer->init()) {
+        layer->autorelease();
+        return layer;
+    }
+    layer->release();
+    return nullptr;
+}
+
+Scene* TapLayer::createScene() {
+    Scene* scene = Scene::create();
+    if (TapLayer* layer = TapLayer::create()) scene->addChild(layer);
+    return scene;
+}
+
+TapLayer::~TapLayer() = default;
+
+bool TapLayer::init() {
+    if (!Layer::init()) return false;
+    log("gameover to winpanel.json");
+
+    Size visible = Director::getInstance()->getVisibleSize();
+    Layer* panelLayer = Layer::create();
+    ui::Widget* root = ui::loadLayout("TapScene.json");
+    panelLayer->addChild(root);
+    addChild(panelLayer);
+    panelLayer->setPosition((visible.width - kPanelWidth) / 2, (visible.height - kPanelHeight) / 2);
+
+    SpriteFrameCache* frames = SpriteFrameCache::getInstance();
+    frames->addSpriteFramesWithFile("fingerlist.plist");
+    std::vector<SpriteFrame*> fingerFrames;
+    for (int i : {1, 0}) {
+        if (SpriteFrame* frame = frames->getSpriteFrameByName("finger" + std::to_string(i) + ".png"))
+            fingerFrames.push_back(frame);
+    }
+    Sprite* finger = Sprite::create();
+    finger->runAction(RepeatForever::create(Animate::create(Animation::create(fingerFrames, kFingerFrameTime))));
+    addChild(finger, kFingerZ);
+    if (ui::Widget* mark = ui::findWidgetByName(root, "tapPng")) {
+        // The finger lives in the overlay, the mark in the panel: carry the mark's place over
+        // so the finger points at the button whatever the screen's width.
+        Vec2 world = mark->getParent()->convertToWorldSpace(mark->getPosition());
+        finger->setPosition(convertToNodeSpace(world));
+        mark->setVisible(false);
+    }
+
+    if (ui::Widget* press = ui::findWidgetByName(root, "tapPngPress")) {
+        press->addTouchEventListener(
+            [this](Ref* sender, ui::Widget::TouchEventType type) { againGame(sender, type); });
+    }
+    secondsLabel = dynamic_cast<ui::TextBMFont*>(ui::findWidgetByName(root, "seconds"));
+    updateNum(kStartTaps);
+    return true;
+}
+
+void TapLayer::againGame(Ref* /*sender*/, ui::Widget::TouchEventType type) {
+    if (type != ui::Widget::TouchEventType::ENDED) return;
+    updateNum(tapsLeft - 1);
+}
+
+void TapLayer::updateNum(int n) {
+    tapsLeft = n;
+    if (secondsLabel) secondsLabel->setString(std::to_string(n));
+    if (tapsLeft > 0) return;
+    freePlayer();
+    removeFromParent();
+}
+
+void TapLayer::freePlayer() {
+    // Only the battle scene adds this overlay; anywhere else there is nobody to free.
+    auto* game = dynamic_cast<GameScene*>(getParent());
+    if (!game || !game->player) return;
+    game->player->hideStoneZone();
+    game->player->removeAllEffectSprite();
+}
