@@ -16,7 +16,7 @@
 #include "GameScene.h"
 #include "HardShield.h"
 #include "MapRect.h"
-#include "Shield.h"
+#include "shield.h"
 #include "VRN_Reader.h"
 #include "b2Box.h"
 #include "engine/Engine.h"
