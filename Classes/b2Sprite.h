@@ -162,6 +162,8 @@ protected:
         float restitution = 0.f;
         float linearDamping = 0.f;
         float angularDamping = 0.f;
+        // Box2D's default: category 0x0001, mask 0xFFFF, group 0.
+        b2Filter filter;
     };
     b2Body* createCircleBody(const CircleBody& spec);
     b2BodyDef bodyDefFor(b2BodyType bodyType);
@@ -170,21 +172,25 @@ protected:
     // A blast on the insects around this piece: inside 150 px away from it, between 150 px
     // and `reach` toward it; each target is made dizzy. This piece itself is skipped.
     void blastPush(float reach);
-    // The timed bomb's countdown: three pulses of the picture, then `boom`.
-    void runBombCountdown(const std::function<void()>& boom);
-    // The timed bomb's explosion with the frames "zd%d.png" of `sheet`: static body, blast
+    // A timed bomb's set-up: picture "zd.png", a dynamic circle, push factor 0.6, then three
+    // pulses of the picture (the collision circle keeps its size) and `boom` at 3 s.
+    void initTimedBomb(const std::function<void()>& boom);
+    // A timed bomb's explosion with the frames "zd%d.png" of `sheet`: static body, blast
     // frames then `finish`, and `push` 0.2 s in.
     void explodeBomb(const std::string& sheet, const std::function<void()>& push, const std::function<void()>& finish);
-    // Level 9: the map objects within `reach` of this piece are finished.
-    void finishMapObjectsWithin(float reach);
+    // A timed bomb's push: the insects within 150 px and, on level 9, the map objects.
+    void timedBombPush();
     // Every action stopped and mode 7.
     void finishNow();
 
     // An animation of the cached frames with these names (missing ones are left out).
     static engine::Animation* animationOf(const std::vector<std::string>& frameNames, float delay);
-    // "pattern" with one integer, printf style.
-    static std::string frameName(const char* pattern, int n);
-    static std::string frameName(const char* pattern, int a, int b);
+    // A frame or file name from a printf-style pattern.
+    static std::string frameName(const char* pattern, ...)
+#if defined(__GNUC__)
+        __attribute__((format(printf, 1, 2)))
+#endif
+        ;
 
 private:
     // Named overlay anchored at its centre, added to `container` at (x, y).

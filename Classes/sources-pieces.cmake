@@ -1,2 +1,11 @@
 set(GAME_PIECES_SOURCES
+  b2Sprite.cpp
+  Ball.cpp
+  HardShield.cpp
+  b2Box.cpp
+  shield.cpp
+  Bomb.cpp
+  FloatZone.cpp
+  Coin.cpp
+  SkillNode.cpp
 )
