@@ -1,0 +1,176 @@
+// Start-up, the home screen it runs, the sound switch and the shortage alert, on the
+// headless engine with the build's resources.
+
+#include <filesystem>
+
+#include "AppDelegate.h"
+#include "EngineTestEnv.h"
+#include "SQLiteDB.h"
+#include "SceneManager.h"
+#include "SettingsKeys.h"
+#include "SoundControl.h"
+#include "SqliteTestFile.h"
+#include "UIScene.h"
+#include "engine/AudioPlayer.h"
+#include "engine/Director.h"
+#include "engine/FileUtils.h"
+#include "engine/GLView.h"
+#include "engine/Scene.h"
+#include "engine/Sprite.h"
+#include "engine/UserDefault.h"
+#include "engine/ui/TextBMFont.h"
+#include "engine/ui/Widget.h"
+
+namespace {
+
+using engine::ui::findWidgetByName;
+
+class StartupTest : public testenv::EngineTest {
+protected:
+    void launch() {
+        ASSERT_TRUE(m_app.applicationDidFinishLaunching());
+        frames(2);
+    }
+    std::string writableDb() const { return m_dataDir + "db.db"; }
+    std::string seedDb() const { return std::string(IA_TEST_RESOURCE_ROOT) + "/height_960/db.db"; }
+    engine::Scene* scene() const { return engine::Director::getInstance()->getRunningScene(); }
+    UIScene* home() const {
+        for (engine::Node* child : scene()->getChildren())
+            if (auto* layer = dynamic_cast<UIScene*>(child)) return layer;
+        return nullptr;
+    }
+    engine::ui::Widget* widget(const char* name) const { return findWidgetByName(home(), name); }
+    void tap(engine::Node* node) {
+        engine::Vec2 at = node->convertToWorldSpace(
+            engine::Vec2(node->getContentSize().width / 2.f, node->getContentSize().height / 2.f));
+        touchDown(at.x, at.y);
+        touchUp(at.x, at.y);
+        frames(1);
+    }
+
+    AppDelegate m_app;
+};
+
+TEST_F(StartupTest, FirstLaunchCopiesTheSeedSetsTheViewAndShowsTheHomeScreen) {
+    ASSERT_FALSE(std::filesystem::exists(writableDb()));
+    launch();
+    EXPECT_TRUE(logContains("copy db success"));
+    EXPECT_EQ(sqlitetest::readBytes(writableDb()), sqlitetest::readBytes(seedDb()));
+    EXPECT_EQ(engine::FileUtils::getInstance()->getSearchPaths(), std::vector<std::string>{"height_960"});
+    engine::GLView* view = engine::Director::getInstance()->getOpenGLView();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->getResolutionPolicy(), engine::ResolutionPolicy::FIXED_HEIGHT);
+    EXPECT_EQ(view->getDesignResolutionSize().height, 640.f);
+    EXPECT_EQ(engine::Director::getInstance()->getAnimationInterval(), 1.0 / 60.0);
+    EXPECT_EQ(engine::UserDefault::getInstance()->getIntegerForKey("Skarnel_OS_IPAD", -1), 0);
+    EXPECT_EQ(SceneManager::getInstance()->getIntValue("courseOrder"), 1);
+
+    ASSERT_NE(home(), nullptr);
+    for (const char* name : {"roleBtn", "shopBtn", "copyBtn", "homeBtn", "lotteryBtn", "achieveBtn", "cz"})
+        EXPECT_NE(widget(name), nullptr) << name;
+    EXPECT_FALSE(widget("lotteryBtn")->isVisible());
+    EXPECT_FALSE(widget("achieveBtn")->isVisible());
+    EXPECT_FALSE(widget("cz")->isVisible());
+    engine::Node* bar = widget("roleBtn")->getParent();
+    EXPECT_EQ(bar->getPosition(), engine::Vec2(480.f, 320.f));
+    engine::Node* fly = widget("cz")->getParent()->getChildByTag(98);
+    ASSERT_NE(fly, nullptr);
+    EXPECT_EQ(fly->getPosition(), widget("cz")->getPosition());
+    EXPECT_EQ(fly->getNumberOfRunningActions(), 1u);
+
+    m_app.applicationDidEnterBackground();
+    EXPECT_FALSE(engine::Director::getInstance()->isAnimating());
+    m_app.applicationWillEnterForeground();
+    EXPECT_TRUE(engine::Director::getInstance()->isAnimating());
+}
+
+TEST_F(StartupTest, SecondLaunchOpensThePlayersCopyAndForcesTheSoundBackOn) {
+    std::filesystem::copy_file(seedDb(), writableDb());
+    sqlitetest::exec(writableDb(), "update keyValue set value='4321' where key='keldor';");
+    engine::UserDefault::getInstance()->setBoolForKey("Skarnel_bSound", false);
+    launch();
+    EXPECT_FALSE(logContains("source db file not exit"));
+    EXPECT_FALSE(logContains("copy db success"));
+    EXPECT_EQ(SceneManager::getInstance()->getIntValue("keldor"), 4321);
+    EXPECT_TRUE(SettingsKeys::getBool(SettingsKeys::Sound));
+}
+
+TEST_F(StartupTest, ABrokenDatabaseIsLoggedAndTheGameRunsOnEmptyTables) {
+    sqlitetest::writeBytes(writableDb(), std::string(2048, '#'));
+    launch();
+    EXPECT_TRUE(logContains("open error:"));
+    ASSERT_NE(home(), nullptr);
+    EXPECT_EQ(SceneManager::getInstance()->getKeyValue("lackGold"), "");
+    SceneManager::getInstance()->setIntValue("keldor", 10);
+    frames(3);
+    EXPECT_EQ(sqlitetest::readBytes(writableDb()), std::string(2048, '#'));
+}
+
+TEST_F(StartupTest, BottomBarButtonsStoreTheirKeysAndPlayTheClick) {
+    launch();
+    engine::AudioPlayer::getInstance()->clearHistory();
+    tap(widget("roleBtn"));
+    EXPECT_TRUE(engine::UserDefault::getInstance()->hasKey("SHOW_ROLE"));
+    EXPECT_EQ(SettingsKeys::getInt(SettingsKeys::ShowRole), 0);
+    tap(widget("shopBtn"));
+    EXPECT_EQ(SettingsKeys::getInt(SettingsKeys::ToShop), 1);
+    tap(widget("copyBtn"));
+    EXPECT_EQ(engine::AudioPlayer::getInstance()->getPlayedEffects(),
+              (std::vector<std::string>{"music/button.mp3", "music/button.mp3", "music/button.mp3"}));
+    // The home button has no handler here.
+    tap(widget("homeBtn"));
+    EXPECT_EQ(engine::AudioPlayer::getInstance()->getPlayedEffects().size(), 3u);
+}
+
+TEST_F(StartupTest, SoundEffectsFollowTheStoredSwitch) {
+    launch();
+    engine::AudioPlayer* audio = engine::AudioPlayer::getInstance();
+    audio->clearHistory();
+    SettingsKeys::setBool(SettingsKeys::Sound, false);
+    SoundControl::getInstance()->playGotGold();
+    EXPECT_TRUE(audio->getPlayedEffects().empty());
+    SettingsKeys::setBool(SettingsKeys::Sound, true);
+    SoundControl* sound = SoundControl::getInstance();
+    sound->playButtonClick();
+    sound->playUpgradeSound();
+    sound->playGotGold();
+    sound->playCollision();
+    sound->playGotItem();
+    sound->playFailSound();
+    sound->playWinSound();
+    EXPECT_EQ(audio->getPlayedEffects(),
+              (std::vector<std::string>{"music/button.mp3", "music/upgrade.mp3", "music/gotGold.mp3",
+                                        "music/collision.mp3", "music/gotItem.mp3", "music/gameover.mp3",
+                                        "music/gamewin.mp3"}));
+}
+
+TEST_F(StartupTest, ShortageAlertShowsOnceAndItsButtonsAct) {
+    launch();
+    SceneManager* manager = SceneManager::getInstance();
+    manager->showAlertLack(AlertLackGold);
+    manager->showAlertLack(AlertLackStone);
+    frames(1);
+    int alerts = 0;
+    for (engine::Node* child : scene()->getChildren()) alerts += child->getTag() == alertTag ? 1 : 0;
+    EXPECT_EQ(alerts, 1);
+    engine::Node* alert = scene()->getChildByTag(alertTag);
+    ASSERT_NE(alert, nullptr);
+    EXPECT_EQ(alert->getLocalZOrder(), alertTag);
+    auto* title = dynamic_cast<engine::ui::TextBMFont*>(findWidgetByName(alert, "title"));
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->getString(), manager->getKeyValue("lackStone"));
+
+    tap(findWidgetByName(alert, "closeBtn"));
+    EXPECT_EQ(scene()->getChildByTag(alertTag), nullptr);
+    EXPECT_FALSE(engine::UserDefault::getInstance()->hasKey("Skarnel_shopType"));
+
+    manager->showAlertLack(AlertLackStone);
+    frames(1);
+    tap(findWidgetByName(scene()->getChildByTag(alertTag), "getMore"));
+    EXPECT_EQ(scene()->getChildByTag(alertTag), nullptr);
+    EXPECT_EQ(SettingsKeys::getInt(SettingsKeys::ShopType), 2);
+    EXPECT_EQ(SettingsKeys::getInt(SettingsKeys::ToUIScene), 2);
+    EXPECT_TRUE(logContains("I want to go to the stroe "));
+}
+
+}  // namespace
