@@ -98,7 +98,7 @@ bool SQLiteDB::copyPackagedDatabase(const std::string& source, const std::string
     std::vector<unsigned char> bytes;
     if (!source.empty()) bytes = engine::FileUtils::getInstance()->getDataFromFile(source);
     if (bytes.empty()) {
-        engine::log("read db file %s error", source.c_str());
+        engine::log("read db file %s error", source.empty() ? "(no packaged seed found)" : source.c_str());
         return false;
     }
     if (!writeNewFile(target, bytes)) return false;
