@@ -20,6 +20,7 @@
 #include "engine/ui/Widget.h"
 
 namespace engine {
+class Animation;
 class Event;
 class EventListenerTouchOneByOne;
 class Node;
@@ -149,7 +150,6 @@ public:
     void gameLose();
     void showGameOver();
     void showGameWin();
-    void backToLevel(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
 
     // hazards (map objects, cannons, bombs, rivers, fade-out tiles)
     b2Sprite* getB2Object(CItemData* item);
@@ -245,16 +245,22 @@ protected:
     GameScene() = default;
 
 private:
+    // Why the level just read cannot be played; empty when it can.
+    std::string levelProblem(VRN_Reader* reader) const;
     // A level the build cannot use: a message on screen and a way back.
     void showLevelError();
+    void spinByMode(b2Sprite* enemy);
+    // The frames named by `pattern` with first..last from `sheet` (added to the frame cache);
+    // frames the cache lacks are left out.
+    static engine::Animation* frameAnimation(const char* sheet, const char* pattern, int first, int last, float delay);
+    void hidePlayerAtEnd();
     // Removes a piece whose mode is 7, after the physics step.
     void removeFinishedPiece(b2Sprite* piece);
     void applyInsectStats(Ball* insect, int row, int level);
-    void endCharge();
-    void addOverlay(engine::Node* overlay);
     // The boundary rule for one piece of a contact with an arena box; true when the player lost.
     bool knockOutAtBoundary(b2Sprite* piece, const engine::Vec2& point);
-    bool applyContactRule(b2Sprite* x, b2Sprite* y, const engine::Vec2& point);
+    // The first rule of the chain for X's kind, applied to the pair.
+    void applyContactRule(b2Sprite* x, b2Sprite* y, const engine::Vec2& point);
 
     engine::EventListenerTouchOneByOne* m_touchListener = nullptr;
 };

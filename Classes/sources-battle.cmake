@@ -1,2 +1,10 @@
 set(GAME_BATTLE_SOURCES
+  BattleOverlay.cpp
+  GameScene.cpp
+  GameSceneCamera.cpp
+  GameSceneContact.cpp
+  GameSceneTouch.cpp
+  GameOverScene.cpp
+  GameWinScene.cpp
+  funAI.cpp
 )
