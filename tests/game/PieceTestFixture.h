@@ -15,6 +15,7 @@
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrame.h"
+#include "engine/Texture.h"
 #include "engine/UserDefault.h"
 
 #include "Ball.h"

@@ -40,8 +40,8 @@ TEST_P(SyncGateTest, OnlyThePlayerFollowsItsBodyWhileReadyOutsideTheTutorial) {
 }
 
 INSTANTIATE_TEST_SUITE_P(States, SyncGateTest,
-                         ::testing::Values(GateCase{BattleReady, 0, false}, GateCase{BattleReady, 2, false},
-                                           GateCase{BattleReady, 1, true}, GateCase{BattlePlaying, 0, true}));
+                         ::testing::Values(GateCase{BattleReady, 2, false}, GateCase{BattleReady, 1, true},
+                                           GateCase{BattlePlaying, 2, true}));
 
 TEST_F(PieceTest, InvisiblePieceIsNotSyncedAndJumpsToItsBodyWhenShownAgain) {
     Ball* other = enemy(Vec2(600.f, 300.f));
@@ -136,7 +136,7 @@ TEST_F(PieceTest, UpdateWallBreaksABreakableWallOnceAndNothingElse) {
 }
 
 TEST_F(PieceTest, SpinningPostTurnsOnlyOncePlayBegins) {
-    setTeachingMode(0);
+    setTeachingMode(2);
     battle->battleState = BattleReady;
     auto* post = add(HardShield::create(battle, TypeHardObstacle, Vec2(500.f, 300.f), ""));
     post->body->SetType(b2_dynamicBody);
