@@ -1,5 +1,6 @@
 // Skill pickups appearing near the middle of the map while a battle is played. A pickup
-// always carries a skill that some insect of the battle owns.
+// always carries a skill that some insect of the battle owns. Draws come from the battle's
+// one seeded generator, like every other draw of the battle.
 
 #include <cstdlib>
 
@@ -41,8 +42,8 @@ void GameScene::addFloatZone(int n) {
 
     const Vec2 corner = MapRect::rightTop();
     for (int i = 0; i < n; ++i) {
-        const int x = int(corner.x / 2) + (rand() % 600) - 300;
-        const int y = int(corner.y / 2) + (rand() % 400) - 200;
+        const int x = int(corner.x / 2) + int(lrand48() % 600) - 300;
+        const int y = int(corner.y / 2) + int(lrand48() % 400) - 200;
         int number = getNextSkill();
         while (!somebodyOwns(this, number)) number = getNextSkill();
 
@@ -60,7 +61,7 @@ void GameScene::addFloatZone(int n) {
     }
 }
 
-int GameScene::getNextSkill() { return ((rand() % 100) + (rand() % 100)) % kSkillNumbers + 1; }
+int GameScene::getNextSkill() { return int(((lrand48() % 100) + (lrand48() % 100)) % kSkillNumbers) + 1; }
 
 SkillNode* GameScene::addSkillNode(int number, int x, int y) {
     return SkillNode::create(this, pickupKindForSkillNumber(number), Vec2(float(x), float(y)));

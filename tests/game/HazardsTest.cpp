@@ -1,0 +1,336 @@
+// Map hazards on a real battle: sliders, movers, sweepers, cannons and missiles, bomb
+// droppers, rivers and fade-out tiles, timed from the moment the battle scene runs.
+
+#include <cstdlib>
+#include <map>
+#include <random>
+#include <set>
+
+#include "Battle2Fixture.h"
+#include "Bomb.h"
+#include "b2Box.h"
+
+using namespace battle2;
+using engine::Vec2;
+
+namespace {
+
+class HazardsTest : public BattleTest {
+protected:
+    b2Sprite* mapObject(std::size_t i) const { return game->mapObjects.at(i); }
+
+    // Missile sprites (z 1098) not seen before, each marked so that it counts once.
+    std::vector<engine::Node*> newMissiles() {
+        std::vector<engine::Node*> found;
+        for (engine::Node* child : game->battleLayer->getChildren()) {
+            if (child->getLocalZOrder() != 1098 || child->getName() == "seen") continue;
+            child->setName("seen");
+            found.push_back(child);
+        }
+        return found;
+    }
+    int missilesOnLayer() const { return spritesAtZ(1098); }
+    void removeMissiles() {
+        std::vector<engine::Node*> missiles;
+        for (engine::Node* child : game->battleLayer->getChildren())
+            if (child->getLocalZOrder() == 1098) missiles.push_back(child);
+        for (engine::Node* m : missiles) m->removeFromParent();
+    }
+    // Index of the cannon nearest to `p`.
+    std::size_t nearestCannon(const Vec2& p) const {
+        std::size_t best = 0;
+        for (std::size_t i = 1; i < game->cannons.size(); ++i)
+            if (game->cannons.at(i)->getPosition().distance(p) < game->cannons.at(best)->getPosition().distance(p))
+                best = i;
+        return best;
+    }
+};
+
+void expectAt(engine::Node* node, float x, float y, float tolerance = 0.5f) {
+    EXPECT_NEAR(node->getPositionX(), x, tolerance);
+    EXPECT_NEAR(node->getPositionY(), y, tolerance);
+}
+
+TEST_F(HazardsTest, SlidersLeaveAndReturnEveryFiveSeconds) {
+    start(5, levelText({},
+                       {object(4, 960, 300, 0, 1, 3), object(4, 400, 300, 0, 1, 0), object(5, 1400, 640, 0, 1, 1),
+                        object(5, 400, 900, 0, 1, 2)},
+                       {hero(960, 1000), enemy(1, 1800, 1150)}));
+    // Kind 4 leaves at once (up for moveType 3, else down) fading out; kind 5 stays.
+    seconds(0.6f);
+    expectAt(mapObject(0), 960, 1300);
+    expectAt(mapObject(1), 400, -700);
+    EXPECT_EQ(mapObject(0)->getOpacity(), 0);
+    expectAt(mapObject(2), 1400, 640);
+    expectAt(mapObject(3), 400, 900);
+    EXPECT_EQ(mapObject(2)->getOpacity(), 255);
+
+    seconds(4.2f);  // 4.8 s: still away
+    expectAt(mapObject(0), 960, 1300);
+    // 5.6 s: kind 4 is back and shown, kind 5 has left (left for moveType 1, else right).
+    seconds(0.8f);
+    expectAt(mapObject(0), 960, 300);
+    expectAt(mapObject(1), 400, 300);
+    EXPECT_EQ(mapObject(1)->getOpacity(), 255);
+    expectAt(mapObject(2), 400, 640);
+    expectAt(mapObject(3), 1400, 900);
+    EXPECT_EQ(mapObject(3)->getOpacity(), 0);
+    // In play the box bodies are where their sprites are.
+    EXPECT_NEAR(mapObject(3)->getBody()->GetPosition().x * 32.f, 1400.f, 1.f);
+
+    // 10.6 s: the other way round again.
+    seconds(5.f);
+    expectAt(mapObject(0), 960, 1300);
+    expectAt(mapObject(2), 1400, 640);
+}
+
+TEST_F(HazardsTest, MoversGoAndComeBackByMoveType) {
+    start(5, levelText({},
+                       {object(9, 1200, 300, 0, 1, 1), object(9, 600, 700, 0, 1, 2), object(9, 900, 1000, 0, 1, 3),
+                        object(9, 300, 900, 0, 1, 4), object(9, 1500, 600, 0, 1, 9)},
+                       {hero(960, 1150), enemy(1, 1800, 1150)}));
+    seconds(1.f - kFrame);
+    // Half way out after 1 s: 2 s each way.
+    expectAt(mapObject(2), 1410, 1000, 10);
+    seconds(1.f);
+    const float R = 1920.f;
+    expectAt(mapObject(0), 1200 - R / 3, 300, 6);
+    expectAt(mapObject(1), 600 + R / 3, 700, 6);
+    expectAt(mapObject(2), 1920, 1000, 10);
+    expectAt(mapObject(3), 300, 0, 10);
+    expectAt(mapObject(4), 1500, 600, 0);
+    seconds(2.f);
+    expectAt(mapObject(0), 1200, 300, 6);
+    expectAt(mapObject(2), 900, 1000, 10);
+    expectAt(mapObject(3), 300, 900, 10);
+}
+
+TEST_F(HazardsTest, SweepersCrossTheWholeMapAtRandomPlaces) {
+    start(5, levelText({},
+                       {object(9, 1700, 700, 0, 1, 5), object(9, 200, 300, 0, 1, 6), object(9, 500, 200, 0, 1, 7),
+                        object(9, 1000, 1100, 0, 1, 8)},
+                       {hero(960, 640), enemy(1, 1800, 1150)}));
+    // First move: 2 s straight along the sweep direction.
+    seconds(1.f);
+    expectAt(mapObject(0), 1700 - 960, 700, 10);
+    expectAt(mapObject(1), 200 + 960, 300, 10);
+    expectAt(mapObject(2), 500, 200 + 540, 10);
+    expectAt(mapObject(3), 1000, 1100 - 550, 10);
+
+    // Each crossing: from one edge at a random whole-pixel place to the opposite edge in 2 s.
+    std::set<int> places[4];
+    for (int crossing = 0; crossing < 4; ++crossing) {
+        seconds(1.5f);  // a quarter into the crossing
+        const float along[4] = {mapObject(0)->getPositionX(), mapObject(1)->getPositionX(), mapObject(2)->getPositionY(),
+                                mapObject(3)->getPositionY()};
+        EXPECT_NEAR(along[0], 1920 - 480, 12);
+        EXPECT_NEAR(along[1], 480, 12);
+        EXPECT_NEAR(along[2], 320, 12);
+        EXPECT_NEAR(along[3], 1280 - 320, 12);
+        const float across[4] = {mapObject(0)->getPositionY(), mapObject(1)->getPositionY(), mapObject(2)->getPositionX(),
+                                 mapObject(3)->getPositionX()};
+        const float limit[4] = {1280, 1280, 1920, 1920};
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_GE(across[i], 0);
+            EXPECT_LT(across[i], limit[i]);
+            EXPECT_EQ(across[i], std::floor(across[i]));
+            places[i].insert(int(across[i]));
+        }
+        seconds(0.5f);
+    }
+    for (const auto& seen : places) EXPECT_GT(seen.size(), 1u);
+}
+
+TEST_F(HazardsTest, CannonNumberITriesEveryTwoIPlusOneSeconds) {
+    start(5, levelText({},
+                       {object(8, 200, 1100), object(8, 1000, 1200), object(8, 1800, 200)},
+                       {hero(1500, 900), enemy(1, 1800, 1150)}));
+    // The shot of the build itself: at most one cannon.
+    std::map<std::size_t, int> shots;
+    const auto atOnce = newMissiles();
+    EXPECT_LE(atOnce.size(), 1u);
+    // With the first-shot rule kept on, every try fires.
+    for (int f = 0; f < int(6.5f * 60); ++f) {
+        bshowMissile = false;
+        frames(1);
+        for (engine::Node* missile : newMissiles()) ++shots[nearestCannon(missile->getPosition())];
+    }
+    EXPECT_EQ(shots[0], 6);  // 1, 2, 3, 4, 5, 6 s
+    EXPECT_EQ(shots[1], 2);  // 3, 6 s
+    EXPECT_EQ(shots[2], 1);  // 5 s
+}
+
+TEST_F(HazardsTest, FirstShotIsDrawnFromTheMinimalStandardGenerator) {
+    start(5, levelText({}, {object(8, 200, 1100), object(8, 1000, 1200), object(8, 1800, 200)},
+                       {hero(1500, 900), enemy(1, 1800, 1150)}));
+    std::set<std::size_t> picked;
+    for (long seed = 1; seed <= 24; ++seed) {
+        game->shutDownCannon();
+        removeMissiles();
+        srand48(seed);
+        long s = lrand48() % 2147483647L;
+        std::minstd_rand reference(static_cast<std::minstd_rand::result_type>(s == 0 ? 1 : s));
+        const std::size_t expected = std::uniform_int_distribution<std::size_t>(0, 3)(reference);
+        picked.insert(expected);
+
+        srand48(seed);
+        bshowMissile = false;
+        game->startUpCannon();
+        const auto fired = newMissiles();
+        if (expected == 3) {
+            EXPECT_TRUE(fired.empty()) << "seed " << seed;
+        } else {
+            ASSERT_EQ(fired.size(), 1u) << "seed " << seed;
+            EXPECT_EQ(nearestCannon(fired[0]->getPosition()), expected) << "seed " << seed;
+        }
+    }
+    EXPECT_EQ(picked.size(), 4u);
+
+    // After a battle's first shot only one try in five fires.
+    game->shutDownCannon();
+    removeMissiles();
+    int fired = 0;
+    for (int i = 0; i < 1000; ++i) {
+        game->showMissile(game->cannons.at(0), nullptr);
+        fired += int(newMissiles().size());
+    }
+    EXPECT_NEAR(fired, 200, 60);
+}
+
+TEST_F(HazardsTest, MissileLandsNearTheScreenMiddleAndTurnsIntoABomb) {
+    start(5, levelText({}, {object(8, 1800, 1200)}, {hero(1500, 900), enemy(1, 1800, 100)}));
+    game->shutDownCannon();
+    removeMissiles();
+    const std::size_t bombsBefore = pieces<Bomb>().size();
+    bshowMissile = false;
+    game->showMissile(game->cannons.at(0), nullptr);
+    const auto missiles = newMissiles();
+    ASSERT_EQ(missiles.size(), 1u);
+    engine::RefPtr<engine::Node> missile(missiles[0]);
+    EXPECT_LT(missile->getPosition().distance(game->cannons.at(0)->getPosition()), 24.f);
+
+    seconds(1.f);
+    // The visible middle (480, 320) with up to 340 and 250 px either way.
+    const Vec2 landing = missile->getPosition();
+    EXPECT_GE(landing.x, 140 - 4);
+    EXPECT_LE(landing.x, 819 + 4);
+    EXPECT_GE(landing.y, 70 - 4);
+    EXPECT_LE(landing.y, 569 + 4);
+    seconds(0.2f - kFrame);
+    const Vec2 last = missile->getPosition();
+    EXPECT_NEAR(last.distance(landing), 30.f, 4.f);
+    frames(2);
+    EXPECT_EQ(missile->getParent(), nullptr);
+    const auto bombs = pieces<Bomb>(TypeBomb);
+    ASSERT_EQ(bombs.size(), bombsBefore + 1);
+    bool near = false;
+    for (Bomb* bomb : bombs) near = near || bomb->getPosition().distance(last) < 5.f;
+    EXPECT_TRUE(near);
+}
+
+TEST_F(HazardsTest, DropperDropsAtTwoThreeAndSixSecondsOfEachCycle) {
+    start(5, levelText({}, {object(10, 1500, 300)}, {hero(400, 1000), enemy(1, 200, 1150)}));
+    b2Sprite* dropper = mapObject(0);
+    const b2Filter filter = dropper->getBody()->GetFixtureList()->GetFilterData();
+    EXPECT_EQ(filter.categoryBits, 0x0010);
+    EXPECT_EQ(filter.maskBits, 0x001C);
+
+    std::vector<float> times;
+    int frame = 1;
+    for (; frame <= int(12.5f * 60); ++frame) {
+        for (Bomb* bomb : pieces<Bomb>()) {
+            if (bomb->getName() == "seen") continue;
+            bomb->setName("seen");
+            times.push_back(float(frame) / 60.f);
+            EXPECT_FLOAT_EQ(bomb->homePosition.x, 1435.f);
+            EXPECT_GE(bomb->homePosition.y, 40.f);
+            EXPECT_LE(bomb->homePosition.y, 559.f);
+            EXPECT_FLOAT_EQ(bomb->getPowerNum(), 1.2f);
+            EXPECT_FLOAT_EQ(bomb->getBody()->GetFixtureList()->GetDensity(), 0.02f);
+        }
+        frames(1);
+    }
+    const float expected[] = {2, 3, 6, 8, 9, 12};
+    ASSERT_EQ(times.size(), 6u);
+    for (std::size_t i = 0; i < 6; ++i) EXPECT_NEAR(times[i], expected[i], 2.5f / 60.f) << i;
+}
+
+// A river drifts whatever stands in it by 0.06 m a frame: kind 7 to the right, kind 6 to
+// the left, whatever the river's drawn rotation.
+struct RiverCase {
+    int kind;
+    float rotation;
+    float drift;
+};
+class RiverTest : public HazardsTest, public ::testing::WithParamInterface<RiverCase> {};
+
+TEST_P(RiverTest, PiecesInsideDriftEveryFrameOfPlay) {
+    const RiverCase c = GetParam();
+    start(5, levelText({}, {object(c.kind, 960, 640, c.rotation)}, {hero(960, 640), enemy(1, 1800, 1150)}));
+    untilPlaying();
+    ASSERT_EQ(game->battleState, BattlePlaying);
+    frames(1);
+    const float before = game->player->getBody()->GetPosition().x;
+    frames(10);
+    EXPECT_NEAR(game->player->getBody()->GetPosition().x - before, 10 * c.drift, 1e-3f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rivers, RiverTest,
+                         ::testing::Values(RiverCase{7, 0, 0.06f}, RiverCase{7, 45, 0.06f}, RiverCase{6, 45, -0.06f},
+                                           RiverCase{6, 0, -0.06f}));
+
+TEST_F(HazardsTest, FadeOutTilesWarnInPairsAndVanish) {
+    std::vector<std::string> tiles;
+    for (int i = 0; i < 5; ++i) tiles.push_back(floorTile(7, 300 + 300 * i, 300));
+    start(5, levelText(tiles, {}, {hero(960, 900), enemy(1, 1800, 1150)}));
+    ASSERT_EQ(game->fadeOutZones.size(), 5u);
+    auto shown = [&] {
+        int n = 0;
+        for (engine::Sprite* tile : game->fadeOutZones) n += tile->isVisible() ? 1 : 0;
+        return n;
+    };
+    auto masks = [&] {
+        int n = 0;
+        for (engine::Node* child : game->battleLayer->getChildren()) {
+            auto* sprite = dynamic_cast<engine::Sprite*>(child);
+            if (sprite && sprite->getTexture() && sprite->getTexture()->getPath().find("maskWrite.png") != std::string::npos)
+                ++n;
+        }
+        return n;
+    };
+    seconds(0.5f);
+    EXPECT_EQ(masks(), 2);
+    seconds(2.4f);  // 2.9 s
+    EXPECT_EQ(shown(), 5);
+    seconds(0.2f);  // 3.1 s
+    EXPECT_EQ(shown(), 3);
+    EXPECT_EQ(masks(), 2);
+    seconds(3.f);  // 6.1 s
+    EXPECT_EQ(shown(), 1);
+    EXPECT_EQ(masks(), 1);
+    seconds(3.f);  // 9.1 s
+    EXPECT_EQ(shown(), 0);
+    EXPECT_EQ(masks(), 0);
+    EXPECT_TRUE(logContains("startFadeOutZone2"));
+    EXPECT_TRUE(logContains("EndFadeOutZone"));
+}
+
+TEST_F(HazardsTest, PlayerOnAVanishedTileLosesAndObjectsOnOneGo) {
+    // Two tiles vanish together at 3 s, before play begins at 4.2 s.
+    start(5, levelText({floorTile(7, 600, 600), floorTile(7, 1200, 600)}, {object(2, 1200, 600, 0, 0.5f)},
+                       {hero(600, 600), enemy(1, 1800, 1150)}));
+    untilPlaying();
+    EXPECT_EQ(game->battleState, BattleOver);
+    EXPECT_TRUE(game->mapObjects.empty());
+}
+
+TEST_F(HazardsTest, EnemyOnAVanishedTileIsRemoved) {
+    start(5, levelText({floorTile(7, 600, 600), floorTile(7, 1200, 600)}, {},
+                       {hero(960, 1000), enemy(1, 600, 600), enemy(2, 1800, 1150)}));
+    untilPlaying();
+    EXPECT_EQ(game->battleState, BattlePlaying);
+    EXPECT_EQ(game->enemies.size(), 1u);
+    EXPECT_TRUE(logContains("kill some  insect "));
+}
+
+}  // namespace
