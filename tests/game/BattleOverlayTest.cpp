@@ -1,0 +1,166 @@
+// The win and lose overlays: the win's bookkeeping (gold, stones, stars, progress), its
+// buttons, and the tutorial tips of both.
+
+#include <cstdlib>
+
+#include "BattleSceneFixture.h"
+
+namespace {
+
+using namespace battle;
+using engine::ui::Widget;
+
+class OverlayTest : public BattleSceneTest {
+protected:
+    void SetUp() override {
+        BattleSceneTest::SetUp();
+        engine::Director::getInstance()->runWithScene(engine::Scene::create());
+        frames(1);
+    }
+    static std::string text(engine::Node* root, const char* name) {
+        auto* label = dynamic_cast<engine::ui::TextBMFont*>(engine::ui::findWidgetByName(root, name));
+        return label ? label->getString() : std::string("<missing>");
+    }
+    static Widget* find(engine::Node* root, const char* name) { return engine::ui::findWidgetByName(root, name); }
+};
+
+struct WinCase {
+    int level;
+    int clearedBefore;
+    int starsBefore;
+    int seconds;
+    int star2;
+    int star3;
+    int starsAfter;
+    int clearedAfter;
+};
+
+class WinBookkeepingTest : public OverlayTest, public ::testing::WithParamInterface<WinCase> {};
+
+TEST_P(WinBookkeepingTest, StarsAndProgress) {
+    const WinCase& c = GetParam();
+    SettingsKeys::setInt(SettingsKeys::CurrentLevel, c.level);
+    SettingsKeys::setInt(SettingsKeys::LevelNum, c.clearedBefore);
+    SettingsKeys::setLevelStars(c.level, c.starsBefore);
+    SettingsKeys::setInt(SettingsKeys::UserTime, c.seconds);
+    SettingsKeys::setInt(SettingsKeys::Star2, c.star2);
+    SettingsKeys::setInt(SettingsKeys::Star3, c.star3);
+    GameWinScene* win = GameWinScene::create();
+    ASSERT_NE(win, nullptr);
+    EXPECT_EQ(SettingsKeys::getLevelStars(c.level), c.starsAfter);
+    EXPECT_EQ(SettingsKeys::getInt(SettingsKeys::LevelNum), c.clearedAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, WinBookkeepingTest,
+                         ::testing::Values(WinCase{5, 4, 0, 100, 0, 0, 1, 5},  // next level in order is cleared
+                                           WinCase{3, 5, 0, 100, 0, 0, 1, 5},  // an earlier level: no change
+                                           WinCase{3, 5, 2, 100, 0, 0, 2, 5},  // one-star time keeps two stars
+                                           WinCase{2, 1, 2, 10, 60, 30, 3, 2},  // three stars over two
+                                           WinCase{2, 2, 3, 40, 60, 30, 3, 2},  // two-star time keeps three
+                                           WinCase{2, 2, 0, 40, 60, 30, 2, 2}));
+
+TEST_F(OverlayTest, WinCreditsCoinsAndStones) {
+    SceneManager* manager = SceneManager::getInstance();
+    int goldBefore = manager->getIntValue("keldor");
+    int stonesBefore = manager->getIntValue("tolvane");
+    SettingsKeys::setInt(SettingsKeys::CurrentLevel, 1);
+    SettingsKeys::setInt(SettingsKeys::CurrentGold, 25);
+    GameWinScene* win = GameWinScene::create();
+    ASSERT_NE(win, nullptr);
+    EXPECT_EQ(win->stoneReward, 0);  // level 1 never rewards stones
+    EXPECT_EQ(manager->getIntValue("keldor"), goldBefore + 25);
+    EXPECT_EQ(manager->getIntValue("tolvane"), stonesBefore);
+    EXPECT_EQ(SettingsKeys::getInt(SettingsKeys::Stone), stonesBefore);
+    EXPECT_EQ(text(win, "goldNum"), "25");
+    EXPECT_EQ(text(win, "stoneNum"), "0");
+}
+
+TEST_F(OverlayTest, StoneRewardStaysWithinItsRange) {
+    for (int level : {3, 10}) {
+        SettingsKeys::setInt(SettingsKeys::CurrentLevel, level);
+        for (int seed = 0; seed < 40; ++seed) {
+            srand48(seed);
+            int stonesBefore = SceneManager::getInstance()->getIntValue("tolvane");
+            GameWinScene* win = GameWinScene::create();
+            EXPECT_GE(win->stoneReward, 0);
+            EXPECT_LE(win->stoneReward, level == 3 ? 2 : 4);
+            EXPECT_EQ(SceneManager::getInstance()->getIntValue("tolvane"), stonesBefore + win->stoneReward);
+        }
+    }
+}
+
+TEST_F(OverlayTest, SpecialLevelsChangeThePanel) {
+    SettingsKeys::setInt(SettingsKeys::CurrentLevel, 109);
+    GameWinScene* win = GameWinScene::create();
+    Widget* next = find(win, "nextLevel");
+    ASSERT_NE(next, nullptr);
+    EXPECT_FALSE(next->isVisible());
+    EXPECT_EQ(find(win, "againBtn")->getPosition(), next->getPosition());
+    EXPECT_FALSE(find(win, "fruitPng")->isVisible());
+    EXPECT_FALSE(find(win, "fruitNum")->isVisible());
+
+    SettingsKeys::setInt(SettingsKeys::CurrentLevel, 5);
+    GameWinScene* normal = GameWinScene::create();
+    EXPECT_TRUE(find(normal, "nextLevel")->isVisible());
+    EXPECT_FLOAT_EQ(find(win, "stonePng")->getPositionX(), find(normal, "stonePng")->getPositionX() + 50);
+}
+
+TEST_F(OverlayTest, NextLevelAfterNineteenGoesToTheClearedCount) {
+    SettingsKeys::setInt(SettingsKeys::CurrentLevel, 18);
+    GameWinScene::create()->toNextLevel(nullptr, Widget::TouchEventType::ENDED);
+    EXPECT_EQ(SettingsKeys::getInt(SettingsKeys::CurrentLevel), 19);
+
+    SettingsKeys::setInt(SettingsKeys::CurrentLevel, 19);
+    SettingsKeys::setInt(SettingsKeys::LevelNum, 7);
+    GameWinScene* win = GameWinScene::create();
+    win->toNextLevel(nullptr, Widget::TouchEventType::BEGAN);
+    EXPECT_EQ(SettingsKeys::getInt(SettingsKeys::CurrentLevel), 19);
+    win->toNextLevel(nullptr, Widget::TouchEventType::ENDED);
+    EXPECT_EQ(SettingsKeys::getInt(SettingsKeys::CurrentLevel), 8);
+}
+
+TEST_F(OverlayTest, TutorialWinShowsTheTipOnceAndMovesOn) {
+    SceneManager::getInstance()->setTeachingMode(1);
+    SettingsKeys::setInt(SettingsKeys::CurrentLevel, 1);
+    GameWinScene* win = GameWinScene::create();
+    engine::Node* tip = win->getChildByTag(33);
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(text(tip, "tipTxt"),
+              SceneManager::getInstance()->getKeyValue("FTip4"));
+    Widget* tipBtn = find(tip, "tipBtn");
+    ASSERT_NE(tipBtn, nullptr);
+    EXPECT_FLOAT_EQ(tipBtn->getPositionX(), find(win, "nextLevel")->getPositionX() + 31);
+    EXPECT_EQ(SceneManager::getInstance()->getTeachingMode(), 2);
+    EXPECT_EQ(GameWinScene::create()->getChildByTag(33), nullptr);
+}
+
+TEST_F(OverlayTest, LoseTipsFollowTheTeachingMode) {
+    SceneManager* manager = SceneManager::getInstance();
+    manager->setTeachingMode(1);
+    GameOverScene* first = GameOverScene::create();
+    Widget* tipBtn = find(first, "tipBtn");
+    ASSERT_NE(tipBtn, nullptr);
+    EXPECT_FLOAT_EQ(tipBtn->getPositionX(), find(first, "againBtn")->getPositionX() + 31);
+    EXPECT_EQ(manager->getTeachingMode(), 1);
+
+    manager->setTeachingMode(2);
+    GameOverScene* second = GameOverScene::create();
+    EXPECT_NE(find(second, "tipBtn"), nullptr);
+    EXPECT_FLOAT_EQ(find(second, "tipBtn")->getPositionX(), find(second, "shopBtn")->getPositionX() + 31);
+    EXPECT_EQ(manager->getTeachingMode(), 15);
+
+    EXPECT_EQ(find(GameOverScene::create(), "tipBtn"), nullptr);
+}
+
+TEST_F(OverlayTest, AgainInTheTutorialMarksTheSkillTreeAndStartsABattle) {
+    SceneManager::getInstance()->setTeachingMode(1);
+    SettingsKeys::setInt(SettingsKeys::CurrentLevel, 1);
+    GameOverScene::create()->againGame(nullptr, Widget::TouchEventType::ENDED);
+    EXPECT_EQ(engine::UserDefault::getInstance()->getStringForKey("Skarnel_Skill_Tree"), "011111111");
+    frames(60);
+    engine::Scene* running = engine::Director::getInstance()->getRunningScene();
+    ASSERT_NE(running, nullptr);
+    EXPECT_NE(dynamic_cast<GameScene*>(running->getChildByTag(GameScene::SceneTag)), nullptr);
+}
+
+}  // namespace

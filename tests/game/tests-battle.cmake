@@ -1,0 +1,5 @@
+ia_add_gtest(GameBattleTests
+  SOURCES
+    game/GameSceneTest.cpp
+    game/BattleOverlayTest.cpp
+  LIBS game)

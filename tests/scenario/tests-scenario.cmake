@@ -1,0 +1,4 @@
+ia_add_gtest(BattleScenarioTests
+  SOURCES
+    scenario/BattleScenarioTest.cpp
+  LIBS game)
