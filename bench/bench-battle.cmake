@@ -1,0 +1,1 @@
+ia_add_benchmark(BattleFrameBench SOURCES BattleFrameBench.cpp LIBS game engine)
