@@ -32,7 +32,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     // A failed open is logged by the wrapper; the game then runs on empty tables.
     SQLiteDB::sharedSQLiteDB()->Open("db.db");
     director->setAnimationInterval(1.0 / 60.0);
-    director->runWithScene(UIScene::createScene());
+    director->runWithScene(m_startScene ? m_startScene() : UIScene::createScene());
     return true;
 }
 

@@ -3,6 +3,10 @@
 
 #include "engine/Application.h"
 
+namespace engine {
+class Scene;
+}
+
 class AppDelegate : public engine::Application {
 public:
     AppDelegate();
@@ -11,4 +15,12 @@ public:
     bool applicationDidFinishLaunching() override;
     void applicationDidEnterBackground() override;
     void applicationWillEnterForeground() override;
+
+    // The first scene is the home screen unless the host asks for another one (a testing
+    // option that starts straight in a battle); the factory runs at the end of the launch.
+    using SceneFactory = engine::Scene* (*)();
+    void setStartScene(SceneFactory factory) { m_startScene = factory; }
+
+private:
+    SceneFactory m_startScene = nullptr;
 };
