@@ -1,6 +1,7 @@
 #pragma once
-// Scale9Image: a picture drawn at any size, with its corners kept and its edges and centre
-// stretched (cap insets). Without insets it stretches the whole picture.
+// Scale9Image: a picture drawn at its content size. With scale-9 on, its corners are kept and
+// its edges and centre stretched (cap insets: left, top, centre width, centre height; none
+// given: the middle third of each side); with scale-9 off the whole picture stretches.
 
 #include <string>
 
