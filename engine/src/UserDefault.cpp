@@ -49,6 +49,17 @@ bool moveAside(const std::string& path, std::string& asidePath) {
 
 bool isStorable(const json& value) { return value.is_number() || value.is_boolean() || value.is_string(); }
 
+// A process killed in the middle of a write leaves its temporary file behind; the settings
+// file itself is whole either way.
+void removeStaleTemporaries(const std::string& path) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const std::string prefix = fs::path(path).filename().string() + ".tmp-";
+    for (const auto& entry : fs::directory_iterator(fs::path(path).parent_path(), ec)) {
+        if (entry.path().filename().string().rfind(prefix, 0) == 0) fs::remove(entry.path(), ec);
+    }
+}
+
 }  // namespace
 
 UserDefault* UserDefault::getInstance() {
@@ -72,6 +83,7 @@ std::string UserDefault::getFilePath() const { return FileUtils::getInstance()->
 
 void UserDefault::load() {
     const std::string path = getFilePath();
+    removeStaleTemporaries(path);
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) return;
     std::ifstream in(path, std::ios::binary);
