@@ -36,7 +36,8 @@ bool ScrollView::init() {
     setTouchEnabled(true);
     m_inner = Layout::create();
     if (!m_inner) return false;
-    Layout::addChild(m_inner, 0, Node::INVALID_TAG);
+    // Straight to the base: every other addChild of a scroll view goes into the container.
+    Layout::addChild(m_inner, 0);
     return true;
 }
 
