@@ -75,10 +75,11 @@ std::vector<ScriptedTouch> sortedByFrame(std::vector<ScriptedTouch> touches) {
 void runFixedFrames(Application& app, const RunOptions& run, const std::vector<ScriptedTouch>& touches) {
     Backend& backend = *state().backend;
     std::size_t next = 0;
+    Director* director = Director::getInstance();
     for (int frame = 0; run.frames == 0 || frame < run.frames; ++frame) {
-        if (Director::getInstance()->isEnded()) break;
         if (!backend.pumpEvents(app)) break;
         playTouches(touches, next, frame);
+        if (director->isEnded()) break;
         Runtime::stepFrame(kFixedFrame);
     }
     if (next < touches.size())
@@ -92,10 +93,11 @@ void runRealTime(Application& app, const std::vector<ScriptedTouch>& touches) {
     const double frequency = double(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
     std::size_t next = 0;
-    for (int frame = 0; !director->isEnded(); ++frame) {
+    for (int frame = 0;; ++frame) {
         const Uint64 frameStart = SDL_GetPerformanceCounter();
         if (!backend.pumpEvents(app)) break;
         playTouches(touches, next, frame);
+        if (director->isEnded()) break;
         double dt = std::min(double(frameStart - last) / frequency, kLongestFrame);
         last = frameStart;
         Runtime::stepFrame(float(dt));

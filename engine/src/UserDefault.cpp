@@ -86,6 +86,11 @@ void UserDefault::load() {
     removeStaleTemporaries(path);
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) return;
+    if (!std::filesystem::is_regular_file(path, ec)) {
+        m_mayWrite = false;
+        log("settings path %s is not a file: using defaults, settings will not be saved", path.c_str());
+        return;
+    }
     std::ifstream in(path, std::ios::binary);
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     json document = in.bad() ? json(json::value_t::discarded) : json::parse(text, nullptr, false);
