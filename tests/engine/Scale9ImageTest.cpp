@@ -30,8 +30,11 @@ TEST_F(Scale9ImageTest, NineSlicesKeepTheCornersAndStretchTheMiddle) {
     EXPECT_EQ(xs, (std::set<float>{0.f, 10.f, 90.f}));
     EXPECT_EQ(widths, (std::set<float>{10.f, 80.f}));
     // The picture's top-left corner (source y 0) is drawn at the top.
-    for (const auto& q : renderer.quads)
-        if (q.source.origin == engine::Vec2(0.f, 0.f)) EXPECT_FLOAT_EQ(q.corners[3].y, 60.f);
+    for (const auto& q : renderer.quads) {
+        if (q.source.origin == engine::Vec2(0.f, 0.f)) {
+            EXPECT_FLOAT_EQ(q.corners[3].y, 60.f);
+        }
+    }
 
     image->setContentSize(Size(10.f, 10.f));
     renderer.quads.clear();
