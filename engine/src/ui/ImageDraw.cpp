@@ -18,11 +18,15 @@ ImageRef resolveImage(const std::string& name, TextureResType type) {
         image.texture = frame->getTexture();
         image.rect = frame->getRect();
         image.rotated = frame->isRotated();
+        image.trimOffset = frame->getOffset();
+        Size original = frame->getOriginalSize();
+        image.untrimmedSize = original.width > 0.f && original.height > 0.f ? original : image.rect.size;
     } else {
         Texture* texture = TextureCache::getInstance()->addImage(name);
         if (!texture) return image;
         image.texture = texture;
         image.rect = Rect(Vec2(), texture->getContentSize());
+        image.untrimmedSize = image.rect.size;
     }
     image.texture->retain();
     return image;
@@ -30,12 +34,15 @@ ImageRef resolveImage(const std::string& name, TextureResType type) {
 
 }  // namespace
 
-void loadImageInto(const std::string& name, TextureResType type, Texture*& texture, Rect& rect, bool& rotated) {
+void loadImageInto(const std::string& name, TextureResType type, Texture*& texture, Rect& rect, bool& rotated,
+                   Size* untrimmedSize, Vec2* trimOffset) {
     ImageRef fresh = resolveImage(name, type);
     if (texture) texture->release();
     texture = fresh.texture;
     rect = fresh.rect;
     rotated = fresh.rotated;
+    if (untrimmedSize) *untrimmedSize = fresh.untrimmedSize;
+    if (trimOffset) *trimOffset = fresh.trimOffset;
 }
 
 void worldCorners(const AffineTransform& transform, const Rect& local, Vec2 out[4]) {

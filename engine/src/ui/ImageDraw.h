@@ -24,11 +24,14 @@ struct ImageRef {
     Texture* texture = nullptr;
     Rect rect;
     bool rotated = false;
+    Size untrimmedSize;  // a trimmed frame's size before trimming, else the rect's size
+    Vec2 trimOffset;     // the trimmed rect's centre from the untrimmed centre, y up
 };
 
 /// Loads a picture into a holder's three fields, releasing the texture held before. The new
 /// texture is retained; an empty name or a missing picture (the caches log it) leaves none.
-void loadImageInto(const std::string& name, TextureResType type, Texture*& texture, Rect& rect, bool& rotated);
+void loadImageInto(const std::string& name, TextureResType type, Texture*& texture, Rect& rect, bool& rotated,
+                   Size* untrimmedSize = nullptr, Vec2* trimOffset = nullptr);
 
 /// Corners of a local rectangle (y up) in world space: bottom-left, bottom-right, top-right, top-left.
 void worldCorners(const AffineTransform& transform, const Rect& local, Vec2 out[4]);

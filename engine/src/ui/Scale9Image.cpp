@@ -17,7 +17,11 @@ Scale9Image::~Scale9Image() {
 }
 
 void Scale9Image::setImage(const std::string& name, TextureResType type) {
-    detail::loadImageInto(name, type, m_texture, m_source, m_rotated);
+    detail::loadImageInto(name, type, m_texture, m_source, m_rotated, &m_untrimmedSize, &m_trimOffset);
+}
+
+Size Scale9Image::getImageSize() const {
+    return m_texture ? m_untrimmedSize : Size();
 }
 
 namespace {
@@ -48,8 +52,13 @@ void Scale9Image::draw(Renderer& renderer, const AffineTransform& transform, uin
     Color4B color(m_color.r, m_color.g, m_color.b, displayedOpacity);
     const Size& imageSize = m_source.size;
     if (!m_scale9) {
-        detail::drawImagePart(renderer, transform, image, Rect(Vec2(), imageSize), Rect(Vec2(), m_contentSize),
-                              color);
+        // A trimmed frame sits where it was cut from, scaled with the untrimmed picture.
+        float sx = m_untrimmedSize.width > 0.f ? m_contentSize.width / m_untrimmedSize.width : 1.f;
+        float sy = m_untrimmedSize.height > 0.f ? m_contentSize.height / m_untrimmedSize.height : 1.f;
+        float left = (m_untrimmedSize.width - imageSize.width) * 0.5f + m_trimOffset.x;
+        float bottom = (m_untrimmedSize.height - imageSize.height) * 0.5f + m_trimOffset.y;
+        Rect quad(left * sx, bottom * sy, imageSize.width * sx, imageSize.height * sy);
+        detail::drawImagePart(renderer, transform, image, Rect(Vec2(), imageSize), quad, color);
         return;
     }
     Rect insets = m_insets;
