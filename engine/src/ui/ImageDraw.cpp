@@ -9,8 +9,13 @@ namespace engine::ui::detail {
 
 namespace {
 
-ImageRef resolveImage(const std::string& name, TextureResType type) {
-    ImageRef image;
+struct Resolved : ImageRef {
+    Size untrimmedSize;
+    Vec2 trimOffset;
+};
+
+Resolved resolveImage(const std::string& name, TextureResType type) {
+    Resolved image;
     if (name.empty()) return image;
     if (type == TextureResType::PLIST) {
         SpriteFrame* frame = SpriteFrameCache::getInstance()->getSpriteFrameByName(name);
@@ -36,7 +41,7 @@ ImageRef resolveImage(const std::string& name, TextureResType type) {
 
 void loadImageInto(const std::string& name, TextureResType type, Texture*& texture, Rect& rect, bool& rotated,
                    Size* untrimmedSize, Vec2* trimOffset) {
-    ImageRef fresh = resolveImage(name, type);
+    Resolved fresh = resolveImage(name, type);
     if (texture) texture->release();
     texture = fresh.texture;
     rect = fresh.rect;

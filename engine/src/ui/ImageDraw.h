@@ -24,12 +24,12 @@ struct ImageRef {
     Texture* texture = nullptr;
     Rect rect;
     bool rotated = false;
-    Size untrimmedSize;  // a trimmed frame's size before trimming, else the rect's size
-    Vec2 trimOffset;     // the trimmed rect's centre from the untrimmed centre, y up
 };
 
-/// Loads a picture into a holder's three fields, releasing the texture held before. The new
-/// texture is retained; an empty name or a missing picture (the caches log it) leaves none.
+/// Loads a picture into a holder's fields, releasing the texture held before. The new texture
+/// is retained; an empty name or a missing picture (the caches log it) leaves none. For a
+/// trimmed frame `untrimmedSize` is its size before trimming (else the rect's size) and
+/// `trimOffset` the trimmed rect's centre from the untrimmed centre, y up.
 void loadImageInto(const std::string& name, TextureResType type, Texture*& texture, Rect& rect, bool& rotated,
                    Size* untrimmedSize = nullptr, Vec2* trimOffset = nullptr);
 
