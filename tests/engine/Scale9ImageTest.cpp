@@ -1,6 +1,8 @@
 #include <set>
 
 #include "UiTestSupport.h"
+#include "engine/SpriteFrame.h"
+#include "engine/Texture.h"
 #include "engine/ui/ImageView.h"
 
 using engine::Size;
@@ -46,6 +48,31 @@ TEST_F(Scale9ImageTest, NineSlicesKeepTheCornersAndStretchTheMiddle) {
 
     image->setScale9Enabled(false);
     EXPECT_EQ(image->getContentSize(), Size(30.f, 30.f));
+}
+
+// A sheet frame stored turned clockwise: each slice must come from its turned place.
+TEST_F(Scale9ImageTest, SlicesOfARotatedFrameComeFromTheTurnedPicture) {
+    engine::Texture* sheet = engine::TextureCache::getInstance()->addImage(uitest::writePng(m_dataDir, "s.png", 20, 30));
+    ASSERT_NE(sheet, nullptr);
+    // Upright 30 x 20; in the sheet it covers 20 x 30.
+    engine::SpriteFrameCache::getInstance()->addSpriteFrame(
+        engine::SpriteFrame::create(sheet, engine::Rect(0, 0, 30, 20), true), "turned.png");
+    ImageView* image = ImageView::create("turned.png", engine::ui::TextureResType::PLIST);
+    EXPECT_EQ(image->getContentSize(), Size(30.f, 20.f));
+    image->setAnchorPoint(engine::Vec2());
+    image->setScale9Enabled(true);
+    image->setCapInsets(engine::Rect(10, 5, 10, 10));
+    image->setContentSize(Size(60.f, 40.f));
+    uitest::RecordingRenderer renderer;
+    image->visit(renderer, engine::AffineTransform::IDENTITY, 255);
+    ASSERT_EQ(renderer.quads.size(), 9u);
+    const auto& topLeft = renderer.quads.front();  // upright (0, 0, 10, 5)
+    const auto& bottomRight = renderer.quads.back();  // upright (20, 15, 10, 5)
+    EXPECT_TRUE(topLeft.rotated);
+    EXPECT_TRUE(topLeft.source.equals(engine::Rect(15, 0, 10, 5)));
+    EXPECT_TRUE(bottomRight.source.equals(engine::Rect(0, 20, 10, 5)));
+    EXPECT_FLOAT_EQ(topLeft.corners[3].y, 40.f);
+    EXPECT_FLOAT_EQ(bottomRight.corners[1].x, 60.f);
 }
 
 }  // namespace
