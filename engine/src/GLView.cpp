@@ -9,7 +9,7 @@ GLView* GLView::create(const std::string& name) {
     view->m_name = name;
     Size frame = runtime::frameSize();
     view->setFrameSize(frame.width, frame.height);
-    runtime::setWindowTitle(name);
+    if (!name.empty()) runtime::setWindowTitle(name);
     view->autorelease();
     return view;
 }
