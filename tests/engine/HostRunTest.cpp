@@ -1,16 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
 #include <sys/wait.h>
 
 #include <SDL_image.h>
 
-#include <array>
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
-#include "EngineTestEnv.h"
 
 namespace fs = std::filesystem;
 
@@ -24,8 +24,9 @@ struct Outcome {
 class HostRunTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        m_dir = testenv::makeTempDir();
-        ASSERT_FALSE(m_dir.empty());
+        std::string pattern = (fs::temp_directory_path() / "ia-host-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        m_dir = pattern + "/";
     }
     void TearDown() override {
         std::error_code ec;
