@@ -80,6 +80,14 @@ private:
                                          << int(expected.b) << ")";
 }
 
+// IA_KEEP_SCREENSHOTS=<folder> keeps a copy of each screenshot for a person to look at.
+void keepForPeople(const std::string& path) {
+    const char* folder = std::getenv("IA_KEEP_SCREENSHOTS");
+    if (!folder || !*folder) return;
+    std::error_code ec;
+    fs::copy_file(path, fs::path(folder) / fs::path(path).filename(), fs::copy_options::overwrite_existing, ec);
+}
+
 class OffscreenRenderTest : public testenv::EngineTest {
 protected:
     void SetUp() override {
@@ -185,6 +193,7 @@ TEST_F(OffscreenRenderTest, ASmallSceneIsDrawnWhereAndHowItShould) {
     frames(2);
     const std::string path = m_dataDir + "scene.png";
     ASSERT_TRUE(Runtime::saveScreenshot(path));
+    keepForPeople(path);
     Shot shot(path);
     ASSERT_TRUE(shot.ok());
     ASSERT_EQ(shot.width(), 960);
@@ -234,6 +243,7 @@ TEST_F(OffscreenRenderTest, TheViewScaleMapsTheDesignAreaOntoTheSurface) {
     frames(1);
     const std::string path = m_dataDir + "scaled.png";
     ASSERT_TRUE(Runtime::saveScreenshot(path));
+    keepForPeople(path);
     Shot shot(path);
     ASSERT_TRUE(shot.ok());
     EXPECT_TRUE(near(shot.at(85, 85), kRed));
