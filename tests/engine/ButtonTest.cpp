@@ -68,7 +68,8 @@ TEST_F(ButtonTest, SwallowingWidgetOnTopTakesTheTouch) {
     m_scene->addChild(cover);
     touchDown(100.f, 100.f);
     touchUp(100.f, 100.f);
-    EXPECT_TRUE(m_events.empty()) << "a panel that takes no touches must not block";
+    EXPECT_EQ(m_events, (std::vector<Type>{Type::BEGAN, Type::ENDED})) << "a panel that takes no touches must not block";
+    m_events.clear();
 
     std::vector<Type> coverEvents;
     cover->setTouchEnabled(true);
