@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "CreateUtil.h"
 #include "engine/Types.h"
 #include "engine/ui/Widget.h"
 
@@ -51,15 +52,10 @@ void releaseHolder(Scale9Image*& image);
 void drawPicture(Scale9Image* image, Renderer& renderer, const AffineTransform& transform, const Size& size,
                  const Color4B& color);
 
-/// Second phase of a create(): init, then autorelease; a failed init releases and gives nullptr.
+/// Second phase of a widget's create(): init, then autorelease; a failed init gives nullptr.
 template <class T>
 T* finishCreate(T* object) {
-    if (object->init()) {
-        object->autorelease();
-        return object;
-    }
-    object->release();
-    return nullptr;
+    return engine::detail::finishCreate(object, object->init());
 }
 
 }  // namespace engine::ui::detail

@@ -42,6 +42,8 @@ private:
 
     void wrongType(const char* field, const char* expected);
     const Json* field(const Json& spec, const char* name) const;
+    template <class T, class IsType>
+    T read(const Json& spec, const char* name, T fallback, IsType isType, const char* expected);
     bool getBool(const Json& spec, const char* name, bool fallback);
     float getNumber(const Json& spec, const char* name, float fallback);
     int getInt(const Json& spec, const char* name, int fallback);
@@ -64,20 +66,21 @@ void Builder::wrongType(const char* name, const char* expected) {
         name, expected);
 }
 
-bool Builder::getBool(const Json& spec, const char* name, bool fallback) {
+template <class T, class IsType>
+T Builder::read(const Json& spec, const char* name, T fallback, IsType isType, const char* expected) {
     const Json* value = field(spec, name);
     if (!value) return fallback;
-    if (value->is_boolean()) return value->get<bool>();
-    wrongType(name, "true or false");
+    if (isType(*value)) return value->get<T>();
+    wrongType(name, expected);
     return fallback;
 }
 
+bool Builder::getBool(const Json& spec, const char* name, bool fallback) {
+    return read(spec, name, fallback, [](const Json& j) { return j.is_boolean(); }, "true or false");
+}
+
 float Builder::getNumber(const Json& spec, const char* name, float fallback) {
-    const Json* value = field(spec, name);
-    if (!value) return fallback;
-    if (value->is_number()) return value->get<float>();
-    wrongType(name, "a number");
-    return fallback;
+    return read(spec, name, fallback, [](const Json& j) { return j.is_number(); }, "a number");
 }
 
 int Builder::getInt(const Json& spec, const char* name, int fallback) {
@@ -93,11 +96,7 @@ int Builder::getInt(const Json& spec, const char* name, int fallback) {
 }
 
 std::string Builder::getText(const Json& spec, const char* name, const std::string& fallback) {
-    const Json* value = field(spec, name);
-    if (!value) return fallback;
-    if (value->is_string()) return value->get<std::string>();
-    wrongType(name, "a text");
-    return fallback;
+    return read(spec, name, fallback, [](const Json& j) { return j.is_string(); }, "a text");
 }
 
 bool Builder::getNumbers(const Json& spec, const char* name, std::size_t countMin, std::size_t countMax, float* out) {
