@@ -197,6 +197,9 @@ void Runtime::shutdown() {
     TextureCache::getInstance()->removeAllTextures();
     UserDefault::destroyInstance();
     AudioPlayer::getInstance()->closeDevice();
+    AudioPlayer::getInstance()->clearHistory();
+    // Search paths are the game's; the next start sets its own.
+    FileUtils::getInstance()->setSearchPaths({});
     s.backend.reset();
     if (s.options.backend == BackendKind::Window) SDL_Quit();
     s.initialised = false;
@@ -217,6 +220,8 @@ int Runtime::run(Application& app, const RunOptions& run) {
     Director* director = Director::getInstance();
     // The renderer and the mouse need a view even when the game made none.
     if (!director->getOpenGLView()) director->setOpenGLView(GLView::create(""));
+    // The first scene runs before any event, so that a touch of frame 0 finds it.
+    director->drawScene();
 
     std::vector<ScriptedTouch> touches = sortedByFrame(run.touches);
     s.backend->show();

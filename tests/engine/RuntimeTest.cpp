@@ -106,11 +106,11 @@ TEST_F(RuntimeTest, RunsExactlyTheAskedFramesAndPlaysTouchesBeforeTheirFrame) {
     RunOptions run;
     run.frames = 10;
     // Out of order on purpose: the runtime plays them by frame, file order within a frame.
-    run.touches = {{4, Phase::Moved, 110, 210}, {2, Phase::Began, 100, 200}, {4, Phase::Ended, 120, 220}};
+    run.touches = {{4, Phase::Moved, 110, 210}, {0, Phase::Began, 100, 200}, {4, Phase::Ended, 120, 220}};
     EXPECT_EQ(Runtime::run(app, run), 0);
     EXPECT_EQ(Director::getInstance()->getTotalFrames(), 10u);
     ASSERT_EQ(app.seen.size(), 3u);
-    EXPECT_EQ(app.seen[0], std::make_pair(2u, Phase::Began));
+    EXPECT_EQ(app.seen[0], std::make_pair(0u, Phase::Began));
     EXPECT_EQ(app.seen[1], std::make_pair(4u, Phase::Moved));
     EXPECT_EQ(app.seen[2], std::make_pair(4u, Phase::Ended));
     EXPECT_EQ(app.where[0], Vec2(100, 200));

@@ -49,8 +49,6 @@ public:
         listener->onTouchCancelled = [this](Touch*, Event*) { calls.push_back("cancelled"); };
         director->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, layer);
         director->runWithScene(scene);
-        // The events below are all waiting before the first frame: the scene must run by then.
-        director->drawScene();
         return true;
     }
     void applicationDidEnterBackground() override { calls.push_back("background"); }
