@@ -177,6 +177,8 @@ bool Runtime::init(const RuntimeOptions& options) {
     FileUtils* files = FileUtils::getInstance();
     if (!options.resourceRoot.empty()) files->setResourceRoot(options.resourceRoot);
     if (!options.writablePath.empty()) files->setWritablePath(options.writablePath);
+    // Settings read before now came from another folder.
+    UserDefault::destroyInstance();
 
     s.options = options;
     s.backend = createBackend(options);
