@@ -18,9 +18,11 @@
 
 namespace uitest {
 
-/// Writes a plain-coloured RGBA picture; returns the full path.
-inline std::string writePng(const std::string& folder, const std::string& name, int width, int height) {
-    std::vector<uint32_t> pixels(std::size_t(width) * std::size_t(height), 0xff3366ccu);
+/// Writes a plain-coloured picture (RGBA, default a blue); returns the full path.
+inline std::string writePng(const std::string& folder, const std::string& name, int width, int height,
+                            engine::Color4B color = engine::Color4B(0xcc, 0x66, 0x33, 0xff)) {
+    uint32_t rgba = uint32_t(color.r) | uint32_t(color.g) << 8 | uint32_t(color.b) << 16 | uint32_t(color.a) << 24;
+    std::vector<uint32_t> pixels(std::size_t(width) * std::size_t(height), rgba);
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), width, height, 32, width * 4,
                                                               SDL_PIXELFORMAT_RGBA32);
     std::string path = folder + name;

@@ -6,6 +6,7 @@ ia_add_gtest(EngineUiTests
     engine/Scale9ImageTest.cpp
     engine/ScrollViewTest.cpp
     engine/TextBMFontTest.cpp
+    engine/WidgetRenderTest.cpp
   LIBS engine SDL2::SDL2 SDL2_image::SDL2_image)
 # The recording renderer implements the engine's private drawing interface.
 target_include_directories(EngineUiTests PRIVATE ${CMAKE_SOURCE_DIR}/engine/src)
