@@ -63,7 +63,7 @@ void marker(const Output& out) {
 void shadow(const Output& out) {
     Canvas c = out.canvas("yz.png");
     double m = c.width() / 2.0;
-    glow(c.cr(), m, m, m - 2, withAlpha(hex(0x000000), 0.5));
+    glow(c.cr(), m, m, m - 2, withAlpha(hex(0x000000), 0.62));
     out.save("yz.png", c);
 }
 
@@ -154,23 +154,6 @@ void readyTip(const Output& out) {
     out.save("Ready.png", c);
 }
 
-void tipButtons(const Output& out) {
-    struct B {
-        const char* name;
-        uint32_t colour;
-        Glyph glyph;
-        const char* caption;
-    };
-    const B buttons[] = {{"again.png", 0x4caf3a, Glyph::Again, "Again"},
-                         {"store.png", 0xf59a1a, Glyph::Bag, "Shop"},
-                         {"nextLevel.png", 0x3a8ef5, Glyph::Next, "Next"}};
-    for (const B& b : buttons) {
-        Canvas c = out.canvas(b.name);
-        paintCaptionButton(c.cr(), c.width(), c.height(), hex(b.colour), b.glyph, b.caption);
-        out.save(b.name, c);
-    }
-}
-
 void speechTip(const Output& out, const char* name, const char* line1, const char* line2) {
     Canvas c = out.canvas(name);
     cairo_t* cr = c.cr();
@@ -223,7 +206,9 @@ void drawBattleArt(const Output& out) {
     slimeCoat(out);
     offscreenPointer(out);
     readyTip(out);
-    tipButtons(out);
+    saveCaptionButtons(out, {{"again.png", 0x4caf3a, Glyph::Again, "Again"},
+                             {"store.png", 0xf59a1a, Glyph::Bag, "Shop"},
+                             {"nextLevel.png", 0x3a8ef5, Glyph::Next, "Next"}});
     speechTip(out, "toStoreTip.png", "Too tough?", "Power up in the shop!");
     speechTip(out, "gameoverTip.png", "Knocked out!", "Charge again and win!");
     paintTitle(out, "timesup.png", "Time's up!", hex(0xfff27a), hex(0xf57a1a));

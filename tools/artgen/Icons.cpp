@@ -202,4 +202,22 @@ void paintCaptionButton(cairo_t* cr, double w, double h, const Rgb& c, Glyph gly
     outlinedText(cr, caption, h * 0.85 + textW / 2, h * 0.47, size, kWhite, darker(c, 0.6), size * 0.09);
 }
 
+void saveCaptionButtons(const Output& out, std::initializer_list<CaptionButton> buttons) {
+    for (const CaptionButton& b : buttons) {
+        Canvas c = out.canvas(b.name);
+        paintCaptionButton(c.cr(), c.width(), c.height(), hex(b.colour), b.glyph, b.caption);
+        out.save(b.name, c);
+    }
+}
+
+void paintDownArrow(cairo_t* cr, double w, double h, const Rgb& top, const Rgb& bottom, const Rgb& outline) {
+    const double pts[][2] = {{0.3, 0.06}, {0.7, 0.06}, {0.7, 0.48}, {0.95, 0.48},
+                             {0.5, 0.94}, {0.05, 0.48}, {0.3, 0.48}};
+    cairo_move_to(cr, pts[0][0] * w, pts[0][1] * h);
+    for (const auto& p : pts) cairo_line_to(cr, p[0] * w, p[1] * h);
+    cairo_close_path(cr);
+    fillLinear(cr, 0, 0.06 * h, 0, 0.94 * h, top, bottom, true);
+    stroke(cr, outline, std::max(3.0, w * 0.055));
+}
+
 }  // namespace art

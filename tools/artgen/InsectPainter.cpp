@@ -42,9 +42,9 @@ struct EyeLook {
 };
 
 const EyeLook kEyes[kInsectKinds] = {
-    {70, 16, 8.5, hex(0x111111)}, {78, 13, 7.5, hex(0x111111)}, {66, 16, 8, hex(0x111111)},
-    {76, 25, 8, hex(0x111111)},   {38, 25, 8.5, hex(0x111111)}, {88, 24, 11, hex(0x1d4a10)},
-    {46, 19, 9, hex(0x111111)},   {82, 14, 10, hex(0x111111)},
+    {70, 17, 10, hex(0x111111)}, {78, 14, 9, hex(0x111111)},  {66, 17, 9.5, hex(0x111111)},
+    {76, 26, 9.5, hex(0x111111)}, {38, 26, 10, hex(0x111111)}, {88, 24, 12.5, hex(0x1d4a10)},
+    {46, 20, 10.5, hex(0x111111)}, {82, 15, 11, hex(0x111111)},
 };
 
 const Rgb kGold = hex(0xffd23a);
@@ -230,18 +230,21 @@ void stagBeetle(const Ink& k, double phase) {
     const Leg set[3] = {{22, -30, -50, 26, 28, -22, 6}, {28, -6, 8, 30, 30, 28, 6},
                         {26, 16, 42, 30, 34, 20, 6}};
     legs(k, set, phase, 13, k.pal.legs);
-    // Mandibles: wide pincers curving in at the tips.
+    // Mandibles: big pincers reaching out sideways and curving in at the tips.
     for (int side = -1; side <= 1; side += 2) {
         cairo_t* cr = k.cr;
+        Rgb jaw = k.tone(k.grand() ? kGold : k.pal.second);
         cairo_move_to(cr, side * 12, -74);
-        cairo_curve_to(cr, side * 40, -76, side * 56, -82, side * 40, -89);
-        cairo_curve_to(cr, side * 44, -84, side * 34, -82, side * 16, -82);
-        cairo_close_path(cr);
-        fillShaded(cr, side * 30, -82, 24, k.tone(k.grand() ? kGold : k.pal.second), true);
-        stroke(cr, k.outline(), 2.5);
-        cairo_move_to(cr, side * 34, -82);
-        cairo_line_to(cr, side * 32, -87);
-        stroke(cr, k.outline(), 2.5);
+        cairo_curve_to(cr, side * 52, -68, side * 64, -80, side * 36, -83);
+        stroke(cr, k.outline(), 13, true);
+        stroke(cr, jaw, 8.5);
+        cairo_move_to(cr, side * 42, -74);
+        cairo_line_to(cr, side * 36, -77);
+        stroke(cr, k.outline(), 5, true);
+        stroke(cr, jaw, 2.5);
+        cairo_move_to(cr, side * 18, -76);
+        cairo_curve_to(cr, side * 44, -72, side * 54, -77, side * 48, -80);
+        stroke(cr, withAlpha(hex(0xffffff), k.stone ? 0.1 : 0.35), 2);
     }
     antenna(k, 24, -70, 40, -66, 46, -62, 2.5, true);
     blob(k, 0, 26, 44, 56, k.pal.shell);
@@ -375,7 +378,7 @@ void cricket(const Ink& k, double phase) {
         cairo_restore(cr);
     }
     // Long antennae sweeping forward.
-    antenna(k, 8, -60, 14, -96, 44, -88, 2, false);
+    antenna(k, 8, -60, 30, -98, 66, -56, 2, false);
     // Folded wings and tail feelers.
     for (int side = -1; side <= 1; side += 2) {
         cairo_move_to(cr, side * 5, 82);

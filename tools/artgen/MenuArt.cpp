@@ -14,24 +14,6 @@ namespace {
 
 const Rgb kWhite = hex(0xffffff);
 
-void captionButtons(const Output& out) {
-    struct B {
-        const char* name;
-        uint32_t colour;
-        Glyph glyph;
-        const char* caption;
-    };
-    const B buttons[] = {{"a_1.png", 0x4caf3a, Glyph::Bag, "Get more"},
-                         {"OKBtn.png", 0x3a8ef5, Glyph::Bag, "Get more"},
-                         {"getBtn.png", 0xf59a1a, Glyph::Trophy, "Claim"},
-                         {"wc.png", 0x8a8a8a, Glyph::Trophy, "Done"}};
-    for (const B& b : buttons) {
-        Canvas c = out.canvas(b.name);
-        paintCaptionButton(c.cr(), c.width(), c.height(), hex(b.colour), b.glyph, b.caption);
-        out.save(b.name, c);
-    }
-}
-
 void mapPieces(const Output& out) {
     // The place of a map node: a soft pale stepping stone.
     Canvas place = out.canvas("whiteOne.png");
@@ -47,16 +29,7 @@ void mapPieces(const Output& out) {
     // The next-level arrow bobbing above a node.
     Canvas tip = out.canvas("outTip.png");
     cr = tip.cr();
-    cairo_move_to(cr, 14, 4);
-    cairo_line_to(cr, 34, 4);
-    cairo_line_to(cr, 34, 26);
-    cairo_line_to(cr, 46, 26);
-    cairo_line_to(cr, 24, 52);
-    cairo_line_to(cr, 2, 26);
-    cairo_line_to(cr, 14, 26);
-    cairo_close_path(cr);
-    fillLinear(cr, 0, 4, 0, 52, hex(0xff7a5a), hex(0xd0201a), true);
-    stroke(cr, hex(0xffffff), 3);
+    paintDownArrow(cr, tip.width(), tip.height(), hex(0xff7a5a), hex(0xd0201a), hex(0xffffff));
     out.save("outTip.png", tip);
 }
 
@@ -221,7 +194,10 @@ void particle(const Output& out) {
 }  // namespace
 
 void drawMenuArt(const Output& out) {
-    captionButtons(out);
+    saveCaptionButtons(out, {{"a_1.png", 0x4caf3a, Glyph::Bag, "Get more"},
+                             {"OKBtn.png", 0x3a8ef5, Glyph::Bag, "Get more"},
+                             {"getBtn.png", 0xf59a1a, Glyph::Trophy, "Claim"},
+                             {"wc.png", 0x8a8a8a, Glyph::Trophy, "Done"}});
     mapPieces(out);
     skillIcons(out);
     currencies(out);

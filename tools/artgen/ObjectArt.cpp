@@ -256,16 +256,16 @@ void floorTile(const Output& out, int n) {
     };
     switch (n) {
         case 1:  // grass
-            fill(0x6fb04a);
+            fill(0x8aa860);
             for (int i = 0; i < 60; ++i)
                 wrapped(w, h, rnd.range(0, w), rnd.range(0, h), [&, r = rnd.range(14, 40), t = rnd.next()](double x, double y) {
-                    glow(cr, x, y, r, withAlpha(t < 0.5 ? hex(0x8ccc5a) : hex(0x5a9a3a), 0.6));
+                    glow(cr, x, y, r, withAlpha(t < 0.5 ? hex(0xa0b870) : hex(0x6a8a4a), 0.6));
                 });
             for (int i = 0; i < 500; ++i)
                 wrapped(w, h, rnd.range(0, w), rnd.range(0, h), [&, a = rnd.range(-0.5, 0.5), l = rnd.range(5, 10), t = rnd.next()](double x, double y) {
                     cairo_move_to(cr, x, y);
                     cairo_line_to(cr, x + l * std::sin(a), y - l * std::cos(a));
-                    stroke(cr, withAlpha(t < 0.5 ? hex(0x4a8a2e) : hex(0x9ad86a), 0.8), 1.6);
+                    stroke(cr, withAlpha(t < 0.5 ? hex(0x5e7a3e) : hex(0xb0c88a), 0.7), 1.6);
                 });
             break;
         case 2:  // sand

@@ -354,16 +354,7 @@ void tapPress(const Output& out) {
 void arrowDown(const Output& out) {
     Canvas c = out.canvas("ui/arrow_down.png");
     cairo_t* cr = c.cr();
-    cairo_move_to(cr, 20, 4);
-    cairo_line_to(cr, 44, 4);
-    cairo_line_to(cr, 44, 30);
-    cairo_line_to(cr, 60, 30);
-    cairo_line_to(cr, 32, 60);
-    cairo_line_to(cr, 4, 30);
-    cairo_line_to(cr, 20, 30);
-    cairo_close_path(cr);
-    fillLinear(cr, 0, 4, 0, 60, hex(0xfff27a), hex(0xf5a01a), true);
-    stroke(cr, hex(0x7a3a00), 3.5);
+    paintDownArrow(cr, c.width(), c.height(), hex(0xfff27a), hex(0xf5a01a), hex(0x7a3a00));
     out.save("ui/arrow_down.png", c);
 }
 

@@ -4,6 +4,7 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
+#include <map>
 #include <cstdio>
 #include <filesystem>
 #include <set>
@@ -96,6 +97,150 @@ private:
     int m_count = 0, m_x = 0, m_y = 0;
 };
 
+struct Frame {
+    cairo_surface_t* texture;
+    int x, y, w, h;
+};
+
+// Draws a picture or frame the way the game's sprites place it: in the parent's own
+// coordinates (y up), position, anchor, scale and clockwise rotation in degrees.
+void place(cairo_t* cr, const Frame& f, double px, double py, double ax, double ay, double scale,
+           double rotation, double alpha = 1.0) {
+    cairo_save(cr);
+    cairo_translate(cr, px, py);
+    cairo_rotate(cr, -rotation * 3.14159265358979 / 180);
+    cairo_scale(cr, scale, scale);
+    cairo_translate(cr, -ax * f.w, -ay * f.h);
+    cairo_translate(cr, 0, f.h);
+    cairo_scale(cr, 1, -1);
+    cairo_set_source_surface(cr, f.texture, -f.x, -f.y);
+    cairo_rectangle(cr, 0, 0, f.w, f.h);
+    cairo_clip(cr);
+    cairo_paint_with_alpha(cr, alpha);
+    cairo_restore(cr);
+}
+
+// A battle scene at the game's own scale: floor, insects of both looks with shadow, marker,
+// arrow, body frames and eyes placed as the game places them, effects and map objects.
+class Preview {
+public:
+    Preview(std::map<std::string, Frame> frames) : m_frames(std::move(frames)) {}
+
+    void draw(const std::string& path) {
+        const int w = 1600, h = 1200;
+        cairo_surface_t* page = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
+        cairo_t* cr = cairo_create(page);
+        cairo_set_source_rgb(cr, 1, 1, 1);
+        cairo_paint(cr);
+        // The arena at 1:1 (960 x 640), then parts of it enlarged beside and below.
+        view(cr, 0, 0, 960, 640, 1, 0, 0);
+        view(cr, 0, 650, 1600, 550, 2, 20, 20);
+        view(cr, 970, 0, 630, 640, 1.5, 0, 280);
+        cairo_surface_write_to_png(page, path.c_str());
+        std::printf("%s\n", path.c_str());
+        cairo_destroy(cr);
+        cairo_surface_destroy(page);
+    }
+
+private:
+    // The arena drawn into the page rectangle (x, y, w, h), enlarged by `zoom`, from arena
+    // screen point (fromX, fromY).
+    void view(cairo_t* cr, double x, double y, double w, double h, double zoom, double fromX, double fromY) {
+        cairo_save(cr);
+        cairo_rectangle(cr, x, y, w, h);
+        cairo_clip(cr);
+        cairo_translate(cr, x, y);
+        cairo_scale(cr, zoom, zoom);
+        cairo_translate(cr, -fromX, -fromY);
+        arena(cr);
+        cairo_restore(cr);
+    }
+
+    bool has(const std::string& n) const { return m_frames.count(n) > 0; }
+    const Frame& f(const std::string& n) const { return m_frames.at(n); }
+
+    // Screen position of the arena point (x, y), y up from the bottom of a 640 high arena.
+    static double sx(double x) { return x; }
+    static double sy(double y) { return 640 - y; }
+
+    void sprite(cairo_t* cr, const std::string& name, double x, double y, double scale = 1, double rotation = 0,
+                double alpha = 1) {
+        if (!has(name)) return;
+        cairo_save(cr);
+        cairo_translate(cr, sx(0), sy(0));
+        cairo_scale(cr, 1, -1);
+        place(cr, f(name), x, y, 0.5, 0.5, scale, rotation, alpha);
+        cairo_restore(cr);
+    }
+
+    void insect(cairo_t* cr, int kind, int look, int step, double x, double y, double rotation, bool player,
+                bool stone) {
+        static const double eyes[8][2] = {{80, 45}, {84, 45}, {78, 46}, {83, 46},
+                                          {64, 46}, {89, 45}, {68, 45}, {86, 45}};
+        cairo_save(cr);
+        // Into the insect picture's own coordinates: origin at its bottom-left, y up.
+        cairo_translate(cr, sx(x), sy(y));
+        cairo_rotate(cr, rotation * 3.14159265358979 / 180);
+        cairo_translate(cr, -45, 45);
+        cairo_scale(cr, 1, -1);
+        if (has("yz.png")) place(cr, f("yz.png"), 48, 45, 0.5, 0.5, 0.5, 0);
+        if (player && has("mf.png")) place(cr, f("mf.png"), 48, 45, 0.5, 0.5, 1.2, step * 3);
+        if (has("ballAll.png")) place(cr, f("ballAll.png"), 45, 45, 0.5, 0.5, 1, 0);
+        if (player && has("arrow.png")) place(cr, f("arrow.png"), 115, 45, 0.5, 0.5, 1, 0);
+        std::string body = std::to_string(kind) + std::to_string(look) + "_" + std::to_string(step % 4 + 1) + ".png";
+        std::string stoneName = "stoneInsect" + std::to_string(kind) + "_" + std::to_string(look) + ".png";
+        if (stone && has(stoneName)) {
+            place(cr, f(stoneName), 50, 46, 0.5, 0.5, 0.5, 90);
+        } else {
+            if (has(body)) place(cr, f(body), 0, 95, 0, 0, 0.5, 90);
+            std::string eye = "eye" + std::to_string(kind) + "_4.png";
+            if (has(eye)) place(cr, f(eye), eyes[kind - 1][0], eyes[kind - 1][1], 0.5, 0.5, 0.5, 90);
+        }
+        cairo_restore(cr);
+    }
+
+    void arena(cairo_t* cr) {
+        if (has("a_battleground1.png")) {
+            const Frame& g = f("a_battleground1.png");
+            for (int ty = 0; ty < 640; ty += g.h)
+                for (int tx = 0; tx < 960; tx += g.w) sprite(cr, "a_battleground1.png", tx + g.w / 2.0, 640 - ty - g.h / 2.0);
+        }
+        sprite(cr, "a_battleground7.png", 880, 80);
+        sprite(cr, "maskWrite.png", 880, 80, 1, 0, 0.4);
+        sprite(cr, "a_battleground8.png", 880, 240);
+        sprite(cr, "newRiver1.png", 160, 60);
+        sprite(cr, "6.png", 330, 60);
+        sprite(cr, "3.png", 450, 60);
+        sprite(cr, "4.png", 560, 60);
+        for (int kind = 1; kind <= 8; ++kind) {
+            double x = 60 + (kind - 1) * 105;
+            insect(cr, kind, 1, kind, x, 580, 0, kind == 1, false);
+            insect(cr, kind, 2, kind + 1, x, 470, 0, false, false);
+            insect(cr, kind, 1 + kind % 2, 0, x, 360, kind * 45, false, kind % 3 == 0);
+        }
+        sprite(cr, "iceFreezing.png", 60 + 105, 360, 0.7);
+        sprite(cr, "dizzy1.png", 60 + 3 * 105 + 30, 360);
+        sprite(cr, "slime3.png", 60 + 4 * 105, 360);
+        const char* objects[] = {"a_objects1.png", "brokenWall.png", "a_objects2.png", "a_objects3.png",
+                                 "a_objects8.png", "a_objects9.png", "a_objects10.png", "zd.png", "coin1.png",
+                                 "coin3.png", "frozenS.png", "timedBombS.png"};
+        double x = 50;
+        for (const char* o : objects) {
+            if (!has(o)) continue;
+            sprite(cr, o, x, 230);
+            x += f(o).w + 16;
+        }
+        sprite(cr, "a_objects4.png", 130, 150);
+        sprite(cr, "a_objects5.png", 280, 150);
+        sprite(cr, "zd3.png", 420, 150, 0.8);
+        sprite(cr, "shotBoom2.png", 560, 150);
+        sprite(cr, "ghost2.png", 660, 150);
+        sprite(cr, "defyCircleS4.png", 770, 150);
+    }
+
+    std::map<std::string, Frame> m_frames;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -122,6 +267,7 @@ int main(int argc, char** argv) {
 
     Pages pages(argv[2]);
     std::set<fs::path> textures;
+    std::map<std::string, Frame> named;
     for (const fs::path& plist : plists) {
         pugi::xml_document doc;
         if (!doc.load_file(plist.c_str())) continue;
@@ -142,8 +288,10 @@ int main(int argc, char** argv) {
             pugi::xml_node d = k.next_sibling("dict");
             for (pugi::xml_node f = d.child("key"); f; f = f.next_sibling("key")) {
                 int x, y, w, h;
-                if (std::string(f.text().get()) == "frame" && parseRect(f.next_sibling().text().get(), x, y, w, h))
+                if (std::string(f.text().get()) == "frame" && parseRect(f.next_sibling().text().get(), x, y, w, h)) {
                     pages.add({plist.filename().string() + ":" + k.text().get(), tex, x, y, w, h});
+                    named.emplace(k.text().get(), Frame{tex, x, y, w, h});
+                }
             }
         }
     }
@@ -151,10 +299,12 @@ int main(int argc, char** argv) {
         if (textures.count(png)) continue;
         cairo_surface_t* s = load(png);
         if (!s) continue;
-        pages.add({fs::relative(png, root).string(), s, 0, 0, cairo_image_surface_get_width(s),
-                   cairo_image_surface_get_height(s)});
+        int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
+        pages.add({fs::relative(png, root).string(), s, 0, 0, w, h});
+        named[fs::relative(png, root).string()] = Frame{s, 0, 0, w, h};
     }
     pages.finish();
+    Preview(named).draw(std::string(argv[2]) + "/contact0.png");
     for (cairo_surface_t* s : surfaces) cairo_surface_destroy(s);
     return 0;
 }
