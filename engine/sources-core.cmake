@@ -1,2 +1,20 @@
+# Engine core: ownership, nodes, sprites, scheduler, actions, touches, director, transitions.
 set(ENGINE_CORE_SOURCES
+  src/Ref.cpp
+  src/Node.cpp
+  src/Sprite.cpp
+  src/Layer.cpp
+  src/Scene.cpp
+  src/Animation.cpp
+  src/Action.cpp
+  src/ActionsInterval.cpp
+  src/ActionsComposite.cpp
+  src/ActionsInstant.cpp
+  src/Animate.cpp
+  src/ActionManager.cpp
+  src/Scheduler.cpp
+  src/Touch.cpp
+  src/EventDispatcher.cpp
+  src/Director.cpp
+  src/Transition.cpp
 )

@@ -1,2 +1,15 @@
 set(ENGINE_SERVICES_SOURCES
+  src/Log.cpp
+  src/FileUtils.cpp
+  src/Texture.cpp
+  src/SpriteFrame.cpp
+  src/UserDefault.cpp
+  src/AudioPlayer.cpp
+  src/Application.cpp
+  src/GLView.cpp
+  src/Runtime.cpp
+  src/backend/headless/HeadlessBackend.cpp
+  src/backend/sdl/SdlRenderer.cpp
+  src/backend/sdl/OffscreenBackend.cpp
+  src/backend/sdl/WindowBackend.cpp
 )

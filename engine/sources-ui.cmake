@@ -1,2 +1,13 @@
 set(ENGINE_UI_SOURCES
+  src/ui/BitmapFont.cpp
+  src/ui/Button.cpp
+  src/ui/ImageDraw.cpp
+  src/ui/ImageView.cpp
+  src/ui/Layout.cpp
+  src/ui/LayoutReader.cpp
+  src/ui/LoadingBar.cpp
+  src/ui/Scale9Image.cpp
+  src/ui/ScrollView.cpp
+  src/ui/TextBMFont.cpp
+  src/ui/Widget.cpp
 )

@@ -18,7 +18,8 @@ public:
     virtual Action* clone() const = 0;
     /// Binds the action to its node and resets its progress; called again by Repeat.
     virtual void startWithTarget(Node* target);
-    /// Called once when the action ends or is removed.
+    /// Called once when the action ends or is removed. Clears the target, which is how a
+    /// composite notices that a callback inside it stopped it.
     virtual void stop();
     virtual bool isDone() const = 0;
     /// Advances by `dt` seconds; returns the part of `dt` not used (0 while still running).
@@ -60,6 +61,9 @@ public:
 
 protected:
     void initWithDuration(float duration);
+    /// For actions that override step(): moves forward to progress t (never back), so that
+    /// an ease can drive them.
+    void advanceTo(float t);
     float m_elapsed = 0.f;
     bool m_firstTick = true;
 };

@@ -1,7 +1,10 @@
 #pragma once
 // ActionManager: runs every node's actions once per frame. Actions of a node that is not
-// running (not in the running scene) are paused. Removing an action during a step is safe.
+// running (not in the running scene) are paused. Removing an action during a step is safe,
+// and so is removing or destroying its node from one of its callbacks. An action added
+// during an update is first stepped in the next frame.
 
+#include <cstddef>
 #include <unordered_map>
 #include <vector>
 
@@ -12,8 +15,14 @@ class Node;
 
 class ActionManager {
 public:
+    ActionManager() = default;
+    ActionManager(const ActionManager&) = delete;
+    ActionManager& operator=(const ActionManager&) = delete;
+    ~ActionManager();
+
     /// Retains the action and starts it on `target`.
     void addAction(Action* action, Node* target, bool paused);
+    /// Stops and releases every action of `target`.
     void removeAllActionsFromTarget(Node* target);
     void removeAction(Action* action);
     void removeActionByTag(int tag, Node* target);
@@ -25,15 +34,29 @@ public:
     /// Steps every unpaused action by dt; finished actions are stopped and released.
     void update(float dt);
     void removeAllActions();
+    /// Releases the target's actions without stopping them: for a node being destroyed,
+    /// which must not be touched any more.
+    void forgetTarget(const Node* target);
 
 private:
     struct Entry {
-        std::vector<Action*> actions;
+        Node* target = nullptr;         // nullptr once the entry is dropped
+        std::vector<Action*> actions;   // nullptr where an action was removed
         bool paused = false;
     };
-    std::unordered_map<const Node*, Entry> m_targets;
-    std::vector<const Node*> m_order;  // targets in order of first action, for a stable frame order
+    Entry* find(const Node* target);
+    const Entry* find(const Node* target) const;
+    /// Takes the matching actions out of `entry` (their slots become empty).
+    template <class Match>
+    void takeActions(Entry& entry, Match match, bool onlyFirst, std::vector<Action*>& out);
+    void dropEntryIfEmpty(Entry& entry);
+    void finishRemoval(std::vector<Action*>& removed, bool stop);
+    void compact();
+
+    std::vector<Entry> m_entries;  // in order of first action, for a stable frame order
+    std::unordered_map<const Node*, std::size_t> m_index;
     bool m_updating = false;
+    bool m_needsCompaction = false;
 };
 
 }  // namespace engine

@@ -240,7 +240,8 @@ public:
     void stop() override;
     bool isDone() const override;
     float step(float dt) override;
-    void update(float) override {}
+    /// Under an ease: moves forward to progress t.
+    void update(float t) override;
 protected:
     std::vector<FiniteTimeAction*> m_actions;
     std::size_t m_index = 0;
@@ -257,7 +258,8 @@ public:
     void stop() override;
     bool isDone() const override;
     float step(float dt) override;
-    void update(float) override {}
+    /// Under an ease: moves forward to progress t.
+    void update(float t) override;
 protected:
     std::vector<FiniteTimeAction*> m_actions;
 };
@@ -272,7 +274,8 @@ public:
     void stop() override;
     bool isDone() const override;
     float step(float dt) override;
-    void update(float) override {}
+    /// Under an ease: moves forward to progress t.
+    void update(float t) override;
 protected:
     FiniteTimeAction* m_inner = nullptr;
     unsigned m_times = 1;
@@ -339,7 +342,7 @@ public:
     void execute() override;
 };
 
-/// Removes the target from its parent with cleanup (deferred until the action step is over).
+/// Removes the target from its parent with cleanup; safe inside a sequence (what follows it does not run).
 class RemoveSelf : public ActionInstant {
 public:
     static RemoveSelf* create();

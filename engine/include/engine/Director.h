@@ -37,6 +37,8 @@ public:
     /// Puts `scene` on top of the running one, which stays in memory, stopped.
     void pushScene(Scene* scene);
     /// Goes back to the scene below; popping the last scene ends the program's loop.
+    /// A scene that leaves the stack is cleaned up (its actions and schedules stop); one that
+    /// stays below a pushed scene only stops running.
     void popScene();
     /// The scene on screen (after the last applied switch), or nullptr.
     Scene* getRunningScene() const { return m_runningScene; }
@@ -71,14 +73,19 @@ public:
     void setRenderer(Renderer* renderer) { m_renderer = renderer; }
     Renderer* getRenderer() const { return m_renderer; }
 
-    /// Ends every scene, clears the stack, the scheduler, actions, listeners and the pool:
-    /// back to the state of a fresh process (used between tests and at exit).
+    /// Ends every scene, clears the stack, the scheduler, actions, listeners and the pool,
+    /// releases the view and forgets the renderer: back to the state of a fresh process
+    /// (used between tests and at exit).
     void reset();
 
 private:
+    // A transition hands its scenes back to the stack when it is done.
+    friend class TransitionScene;
+
     Director();
     void applyPendingScene();
     void render();
+    bool isInStack(const Scene* scene) const;
 
     GLView* m_view = nullptr;
     Renderer* m_renderer = nullptr;
@@ -87,8 +94,8 @@ private:
     EventDispatcher* m_eventDispatcher = nullptr;
     std::vector<Scene*> m_stack;
     Scene* m_runningScene = nullptr;
-    Scene* m_nextScene = nullptr;
-    bool m_sendCleanupToScene = false;
+    Scene* m_nextScene = nullptr;  // the stack's top when a switch is pending (nullptr: none left)
+    bool m_switchPending = false;
     double m_animationInterval = 1.0 / 60.0;
     bool m_animating = true;
     bool m_ended = false;

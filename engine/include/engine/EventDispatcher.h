@@ -2,9 +2,10 @@
 // EventDispatcher: delivers touches to listeners. Scene-graph listeners are asked in the
 // order the tree is drawn from the top down (the node drawn last first); fixed-priority
 // listeners with priority < 0 come before them and > 0 after. Only listeners whose node is
-// running, visible up its chain and in the running scene are asked. Adding or removing a
-// listener during a dispatch takes effect after it.
+// running, visible up its chain and in the running scene are asked. A listener added during
+// a dispatch is first asked in the next one; a removed listener is never called again.
 
+#include <memory>
 #include <vector>
 
 #include "engine/Types.h"
@@ -19,12 +20,18 @@ class EventDispatcher {
 public:
     enum class TouchPhase { Began, Moved, Ended, Cancelled };
 
+    EventDispatcher() = default;
+    EventDispatcher(const EventDispatcher&) = delete;
+    EventDispatcher& operator=(const EventDispatcher&) = delete;
+    ~EventDispatcher();
+
     /// Retains the listener; it is removed with the node (on cleanup or destruction).
     void addEventListenerWithSceneGraphPriority(EventListenerTouchOneByOne* listener, Node* node);
     /// Priority must not be 0 (0 is the scene graph's).
     void addEventListenerWithFixedPriority(EventListenerTouchOneByOne* listener, int priority);
     void removeEventListener(EventListenerTouchOneByOne* listener);
     void removeEventListenersForTarget(Node* node);
+    /// Also forgets every touch in progress.
     void removeAllEventListeners();
 
     /// Feeds one touch event in design coordinates (the host and tests call this).
@@ -34,14 +41,32 @@ public:
     bool isEnabled() const { return m_enabled; }
 
 private:
-    struct Entry;
-    std::vector<Entry*> m_entries;
-    std::vector<Touch*> m_activeTouches;
-    int m_dispatching = 0;
-    bool m_enabled = true;
+    struct Entry {
+        EventListenerTouchOneByOne* listener;
+        Node* node;         // nullptr for a fixed-priority listener
+        int fixedPriority;  // 0 for a scene-graph listener
+        unsigned order;     // order of registration
+        bool removed;
+    };
+    struct ActiveTouch {
+        Touch* touch;
+        std::vector<EventListenerTouchOneByOne*> claimers;  // retained
+    };
+    void addEntry(EventListenerTouchOneByOne* listener, Node* node, int fixedPriority);
+    Entry* liveEntry(const EventListenerTouchOneByOne* listener) const;
+    void collectInOrder(std::vector<Entry*>& out) const;
+    void dispatchBegan(int id, const Vec2& location);
+    void dispatchFollowUp(TouchPhase phase, int id, const Vec2& location);
+    void dropTouch(const Touch* touch);
+    void markRemoved(Entry& entry);
+    void compact();
 
-public:
-    ~EventDispatcher();
+    std::vector<std::unique_ptr<Entry>> m_entries;
+    std::vector<ActiveTouch> m_touches;
+    unsigned m_nextOrder = 0;
+    int m_dispatching = 0;
+    bool m_needsCompaction = false;
+    bool m_enabled = true;
 };
 
 }  // namespace engine

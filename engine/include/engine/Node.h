@@ -92,13 +92,15 @@ public:
     void removeAllChildrenWithCleanup(bool cleanup);
     void removeFromParent() { removeFromParentAndCleanup(true); }
     void removeFromParentAndCleanup(bool cleanup);
-    /// First direct child with this tag, or nullptr.
+    /// First child with this tag, or nullptr. Looks through getChildren(), so a scroll view finds
+    /// what was added to its inner container.
     Node* getChildByTag(int tag) const;
-    /// First direct child with this name, or nullptr.
+    /// First child with this name, or nullptr (through getChildren(), like getChildByTag).
     Node* getChildByName(const std::string& name) const;
-    /// Direct children in draw order.
+    /// Children as the public sees them (a scroll view answers with its container's). The
+    /// engine's own walks (drawing, life cycle, touches) use the real children.
     virtual const std::vector<Node*>& getChildren() const { return m_children; }
-    std::size_t getChildrenCount() const { return m_children.size(); }
+    std::size_t getChildrenCount() const { return getChildren().size(); }
     Node* getParent() const { return m_parent; }
     /// The scene this node is attached to, or nullptr.
     Scene* getScene() const;
@@ -159,10 +161,16 @@ public:
     unsigned getOrderOfArrival() const { return m_orderOfArrival; }
 
 protected:
+    // The touch dispatcher walks the real children in draw order.
+    friend class EventDispatcher;
+
     Node();
     void setParent(Node* parent) { m_parent = parent; }
     void markTransformDirty() { m_transformDirty = true; }
     void sortChildrenIfNeeded();
+    /// Calls `fn` on each direct child present when the call starts and still a child when
+    /// its turn comes; the children are kept alive meanwhile, so `fn` may change the tree.
+    void forEachChildSafely(void (*fn)(Node*));
 
     Vec2 m_position;
     Vec2 m_anchorPoint;

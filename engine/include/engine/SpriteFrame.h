@@ -15,7 +15,9 @@ class Texture;
 
 class SpriteFrame : public Ref {
 public:
-    /// `rect` in texture pixels (y down from the top-left). `rotated`: stored turned 90° clockwise.
+    /// `rect` in texture pixels (y down from the top-left); its size is the frame's upright size.
+    /// `rotated`: stored turned 90° clockwise, so it covers rect.height x rect.width texture pixels.
+    /// Renderer::drawTexture takes the same rect and flag. The frame retains the texture.
     static SpriteFrame* create(Texture* texture, const Rect& rect, bool rotated = false,
                                const Vec2& offset = Vec2(), const Size& originalSize = Size());
     ~SpriteFrame() override;

@@ -1,6 +1,8 @@
 #pragma once
 // Scene transitions: a transition is itself a scene that shows the old and the new scene
-// for its duration and then puts the new scene in its place.
+// for its duration and then puts the new scene in its place. The new scene enters (starts
+// running) when the transition starts; the old one exits when it ends. Touches are not
+// delivered while a transition runs.
 
 #include "engine/Scene.h"
 
@@ -16,9 +18,14 @@ public:
     void visit(Renderer& renderer, const AffineTransform& parentTransform, uint8_t parentOpacity) override;
 
 protected:
+    // The director hands over the scene that was running when the transition starts.
+    friend class Director;
+
     bool initWithDuration(float duration, Scene* inScene);
     /// Called when the time is up: the director replaces the transition by the in scene.
     void finish();
+    /// Progress in [0, 1].
+    float progress() const;
     /// Draws the outgoing and incoming scenes at progress t in [0, 1].
     virtual void drawTransition(Renderer& renderer, const AffineTransform& parentTransform, uint8_t opacity, float t) = 0;
 

@@ -34,10 +34,12 @@ public:
 
 private:
     UserDefault();
-    struct Value;
     void load();
+    void set(const std::string& key, std::string jsonText);
     bool save() const;
     std::map<std::string, std::string> m_values;  // typed values encoded as JSON text
+    // False when a damaged file could not be moved aside: it is then never written over.
+    bool m_mayWrite = true;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 // Button: a touchable widget with normal, pressed and disabled pictures. Without a
-// pressed picture it draws the normal one, scaled up slightly while pressed.
+// pressed picture it draws the normal one, scaled up slightly while pressed; without a
+// disabled picture a disabled button draws the normal one darkened.
 
 #include <string>
 
@@ -33,12 +34,11 @@ public:
     std::string getTitleText() const;
 
     void setContentSize(const Size& size) override;
-    void setColor(const Color3B& color) override;
-    void visit(Renderer& renderer, const AffineTransform& parentTransform, uint8_t parentOpacity) override;
+    void draw(Renderer& renderer, const AffineTransform& transform, uint8_t displayedOpacity) override;
 
 protected:
     Button() = default;
-    void onPressStateChanged() override;
+    ~Button() override;
     void layoutRenderers();
     Scale9Image* m_normal = nullptr;
     Scale9Image* m_pressed = nullptr;

@@ -1,5 +1,7 @@
 #pragma once
-// ImageView: a widget that shows one picture (a file or a cached frame).
+// ImageView: a widget that shows one picture (a file or a cached frame). Its content size
+// follows the picture unless scale-9 is on; a size set by hand stretches the picture until
+// the next loadTexture.
 
 #include <string>
 
@@ -21,11 +23,11 @@ public:
     void setCapInsets(const Rect& insets);
     /// The picture's own size.
     Size getVirtualRendererSize() const;
-    void setContentSize(const Size& size) override;
-    void setColor(const Color3B& color) override;
+    void draw(Renderer& renderer, const AffineTransform& transform, uint8_t displayedOpacity) override;
 
 protected:
     ImageView() = default;
+    ~ImageView() override;
     Scale9Image* m_image = nullptr;
     bool m_scale9 = false;
 };

@@ -29,6 +29,7 @@ public:
 
 protected:
     Layout() = default;
+    ~Layout() override;
     bool m_clipping = false;
     bool m_hasColor = false;
     Color4B m_backgroundColor{0, 0, 0, 0};

@@ -5,9 +5,11 @@
 
 #include "engine/ui/Widget.h"
 
-namespace engine::ui {
+namespace engine {
+class Texture;
+}
 
-class Scale9Image;
+namespace engine::ui {
 
 class LoadingBar : public Widget {
 public:
@@ -29,8 +31,9 @@ public:
 protected:
     LoadingBar() = default;
     ~LoadingBar() override;
-    class Texture* m_texture = nullptr;
+    Texture* m_texture = nullptr;
     Rect m_source;
+    bool m_rotated = false;
     float m_percent = 0.f;
     Direction m_direction = Direction::LEFT;
 };

@@ -1,6 +1,7 @@
 #pragma once
-// Scale9Image: a picture drawn at any size, with its corners kept and its edges and centre
-// stretched (cap insets). Without insets it stretches the whole picture.
+// Scale9Image: a picture drawn at its content size. With scale-9 on, its corners are kept and
+// its edges and centre stretched (cap insets: left, top, centre width, centre height; none
+// given: the middle third of each side); with scale-9 off the whole picture stretches.
 
 #include <string>
 
@@ -20,8 +21,8 @@ public:
     /// Loads a file or a cached frame; a missing one is logged and draws nothing.
     void setImage(const std::string& name, TextureResType type);
     bool hasImage() const { return m_texture != nullptr; }
-    /// The picture's own size.
-    Size getImageSize() const { return m_source.size; }
+    /// The picture's own size (a trimmed sheet frame: its size before trimming).
+    Size getImageSize() const;
     void setScale9Enabled(bool enabled) { m_scale9 = enabled; }
     void setCapInsets(const Rect& insets) { m_insets = insets; }
     void draw(Renderer& renderer, const AffineTransform& transform, uint8_t displayedOpacity) override;
@@ -32,6 +33,8 @@ protected:
     Texture* m_texture = nullptr;
     Rect m_source;
     bool m_rotated = false;
+    Size m_untrimmedSize;
+    Vec2 m_trimOffset;
     bool m_scale9 = false;
     Rect m_insets;
 };

@@ -50,7 +50,9 @@ public:
     /// The container's children.
     const std::vector<Node*>& getChildren() const override;
     void setContentSize(const Size& size) override;
+    /// Drives timed scrolls, the fling after a drag and the bounce back.
     void update(float dt) override;
+    void onEnter() override;
 
 protected:
     ScrollView() = default;
@@ -60,6 +62,10 @@ protected:
     void onTouchCancelled(Touch* touch, Event* event) override;
     void startAutoScroll(const Vec2& target, float time, bool attenuated);
     Vec2 clampedPosition(const Vec2& p) const;
+    /// The container position for a percentage (0 = left / top).
+    float positionXForPercent(float percent) const;
+    float positionYForPercent(float percent) const;
+    void endDrag();
 
     Layout* m_inner = nullptr;
     Direction m_direction = Direction::VERTICAL;
@@ -70,6 +76,8 @@ protected:
     float m_autoTime = 0.f, m_autoElapsed = 0.f;
     Vec2 m_autoStart, m_autoTarget;
     Vec2 m_velocity;
+    bool m_dragging = false;
+    float m_sinceLastMove = 0.f;
 };
 
 }  // namespace engine::ui

@@ -4,6 +4,7 @@
 // lifted inside it, cancelled when it is lifted outside. A disabled widget takes no touches.
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/Node.h"
@@ -53,7 +54,6 @@ public:
 
     void onEnter() override;
     void onExit() override;
-    void draw(Renderer& renderer, const AffineTransform& transform, uint8_t displayedOpacity) override;
 
 protected:
     Widget();
@@ -67,6 +67,8 @@ protected:
     /// A touch is only taken when the widget and all its ancestors are visible and the point
     /// is inside every clipping ancestor.
     bool isTouchable(const Vec2& worldPoint) const;
+    /// The tint to draw the widget's own picture or text with (darkened when not bright).
+    Color4B displayColor(uint8_t displayedOpacity) const;
 
     bool m_touchEnabled = false;
     bool m_enabled = true;
@@ -75,7 +77,14 @@ protected:
     bool m_swallow = true;
     TouchCallback m_touchCallback;
     EventListenerTouchOneByOne* m_listener = nullptr;
+    /// Shared with the listener's callbacks; cleared when the listener is dropped, so that a
+    /// dispatch still holding the listener never reaches a widget that is gone.
+    std::shared_ptr<Widget*> m_listenerTarget;
     Vec2 m_touchBegan, m_touchMoved, m_touchEnded;
+
+private:
+    void registerListener();
+    void unregisterListener();
 };
 
 /// Search helpers usable on any node (a layout root is a Widget).

@@ -1,0 +1,123 @@
+#include "engine/AudioPlayer.h"
+
+#include <set>
+#include <unordered_map>
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include "engine/FileUtils.h"
+#include "engine/Log.h"
+
+namespace engine {
+
+namespace {
+
+// What the mixer has loaded; only filled while the device is open.
+struct MixerData {
+    std::unordered_map<std::string, Mix_Chunk*> chunks;
+    Mix_Music* music = nullptr;
+    std::string musicPath;
+    std::set<std::string> reportedMissing;
+};
+
+MixerData& mixer() {
+    static auto* data = new MixerData();
+    return *data;
+}
+
+// The full path of a sound, or empty with one log line per missing name.
+std::string resolveSound(const std::string& file) {
+    std::string fullPath = FileUtils::getInstance()->fullPathForFilename(file);
+    if (fullPath.empty() && mixer().reportedMissing.insert(file).second) log("sound file not found: %s", file.c_str());
+    return fullPath;
+}
+
+Mix_Chunk* loadChunk(const std::string& fullPath) {
+    auto& chunks = mixer().chunks;
+    auto found = chunks.find(fullPath);
+    if (found != chunks.end()) return found->second;
+    Mix_Chunk* chunk = Mix_LoadWAV(fullPath.c_str());
+    if (!chunk) log("cannot decode sound %s: %s", fullPath.c_str(), Mix_GetError());
+    // A sound that cannot be decoded is remembered as such, so it is reported once.
+    chunks.emplace(fullPath, chunk);
+    return chunk;
+}
+
+}  // namespace
+
+AudioPlayer* AudioPlayer::getInstance() {
+    static auto* instance = new AudioPlayer();
+    return instance;
+}
+
+void AudioPlayer::playEffect(const std::string& file) {
+    m_played.push_back(file);
+    std::string fullPath = resolveSound(file);
+    if (fullPath.empty() || !m_deviceOpen) return;
+    if (Mix_Chunk* chunk = loadChunk(fullPath)) Mix_PlayChannel(-1, chunk, 0);
+}
+
+void AudioPlayer::preloadEffect(const std::string& file) {
+    std::string fullPath = resolveSound(file);
+    if (!fullPath.empty() && m_deviceOpen) loadChunk(fullPath);
+}
+
+void AudioPlayer::playBackgroundMusic(const std::string& file, bool loop) {
+    std::string fullPath = resolveSound(file);
+    if (fullPath.empty()) return;
+    m_musicPlaying = true;
+    if (!m_deviceOpen) return;
+    MixerData& data = mixer();
+    if (data.musicPath != fullPath) {
+        if (data.music) Mix_FreeMusic(data.music);
+        data.music = Mix_LoadMUS(fullPath.c_str());
+        data.musicPath = fullPath;
+        if (!data.music) log("cannot decode music %s: %s", fullPath.c_str(), Mix_GetError());
+    }
+    if (data.music) Mix_PlayMusic(data.music, loop ? -1 : 1);
+}
+
+void AudioPlayer::stopBackgroundMusic() {
+    m_musicPlaying = false;
+    // The music stays loaded for the next start.
+    if (m_deviceOpen) Mix_HaltMusic();
+}
+
+bool AudioPlayer::openDevice() {
+    if (m_deviceOpen) return true;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        log("no sound: %s", SDL_GetError());
+        return false;
+    }
+    Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        log("no sound: %s", Mix_GetError());
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    Mix_AllocateChannels(16);
+    m_deviceOpen = true;
+    return true;
+}
+
+void AudioPlayer::closeDevice() {
+    if (!m_deviceOpen) return;
+    Mix_HaltChannel(-1);
+    Mix_HaltMusic();
+    MixerData& data = mixer();
+    for (auto& entry : data.chunks)
+        if (entry.second) Mix_FreeChunk(entry.second);
+    data.chunks.clear();
+    if (data.music) Mix_FreeMusic(data.music);
+    data.music = nullptr;
+    data.musicPath.clear();
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    m_deviceOpen = false;
+    m_musicPlaying = false;
+}
+
+}  // namespace engine

@@ -1,0 +1,131 @@
+#include "engine/Texture.h"
+
+#include <cstring>
+#include <unordered_set>
+
+#include <SDL_image.h>
+
+#include "TextureImpl.h"
+#include "engine/FileUtils.h"
+#include "engine/Log.h"
+
+namespace engine {
+
+namespace {
+
+// Every live Impl, so that a renderer going away can take its uploads with it.
+std::unordered_set<Texture::Impl*>& liveImpls() {
+    static auto* impls = new std::unordered_set<Texture::Impl*>();
+    return *impls;
+}
+
+SDL_Surface* toRGBA32(SDL_Surface* decoded) {
+    if (!decoded) return nullptr;
+    if (decoded->format->format == SDL_PIXELFORMAT_RGBA32) return decoded;
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(decoded);
+    return converted;
+}
+
+}  // namespace
+
+Texture::Impl::Impl() { liveImpls().insert(this); }
+
+Texture::Impl::~Impl() {
+    for (auto& entry : uploaded) SDL_DestroyTexture(entry.second);
+    if (surface) SDL_FreeSurface(surface);
+    liveImpls().erase(this);
+}
+
+SDL_Texture* Texture::Impl::textureFor(SDL_Renderer* renderer) {
+    auto found = uploaded.find(renderer);
+    if (found != uploaded.end()) return found->second;
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
+    if (!texture) {
+        log("cannot upload a texture: %s", SDL_GetError());
+        return nullptr;
+    }
+    // The pictures carry straight (not premultiplied) alpha.
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    uploaded.emplace(renderer, texture);
+    return texture;
+}
+
+void Texture::Impl::forgetRenderer(SDL_Renderer* renderer) {
+    for (Impl* impl : liveImpls()) {
+        auto found = impl->uploaded.find(renderer);
+        if (found == impl->uploaded.end()) continue;
+        SDL_DestroyTexture(found->second);
+        impl->uploaded.erase(found);
+    }
+}
+
+Texture::Texture() : m_impl(std::make_unique<Impl>()) {}
+
+Texture::~Texture() = default;
+
+Texture* Texture::createFromFile(const std::string& fullPath) {
+    SDL_Surface* surface = toRGBA32(IMG_Load(fullPath.c_str()));
+    if (!surface) return nullptr;
+    auto* texture = new Texture();
+    texture->m_impl->surface = surface;
+    texture->m_width = surface->w;
+    texture->m_height = surface->h;
+    texture->m_path = fullPath;
+    texture->autorelease();
+    return texture;
+}
+
+Texture* Texture::createFromPixels(int width, int height, const uint8_t* rgba) {
+    if (width <= 0 || height <= 0 || !rgba) return nullptr;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) return nullptr;
+    const std::size_t rowBytes = std::size_t(width) * 4;
+    for (int y = 0; y < height; ++y)
+        std::memcpy(static_cast<uint8_t*>(surface->pixels) + std::size_t(y) * std::size_t(surface->pitch),
+                    rgba + std::size_t(y) * rowBytes, rowBytes);
+    auto* texture = new Texture();
+    texture->m_impl->surface = surface;
+    texture->m_width = width;
+    texture->m_height = height;
+    texture->autorelease();
+    return texture;
+}
+
+TextureCache* TextureCache::getInstance() {
+    static auto* instance = new TextureCache();
+    return instance;
+}
+
+Texture* TextureCache::addImage(const std::string& file) {
+    std::string fullPath = FileUtils::getInstance()->fullPathForFilename(file);
+    if (fullPath.empty()) {
+        log("picture not found: %s", file.c_str());
+        return nullptr;
+    }
+    auto found = m_textures.find(fullPath);
+    if (found != m_textures.end()) return found->second;
+    Texture* texture = Texture::createFromFile(fullPath);
+    if (!texture) {
+        log("cannot decode picture %s: %s", fullPath.c_str(), IMG_GetError());
+        return nullptr;
+    }
+    texture->retain();
+    m_textures.emplace(fullPath, texture);
+    return texture;
+}
+
+Texture* TextureCache::getTextureForKey(const std::string& file) const {
+    auto found = m_textures.find(file);
+    if (found != m_textures.end()) return found->second;
+    found = m_textures.find(FileUtils::getInstance()->fullPathForFilename(file));
+    return found != m_textures.end() ? found->second : nullptr;
+}
+
+void TextureCache::removeAllTextures() {
+    auto textures = std::move(m_textures);
+    m_textures.clear();
+    for (auto& entry : textures) entry.second->release();
+}
+
+}  // namespace engine

@@ -1,0 +1,55 @@
+#pragma once
+// SdlRenderer: the scene renderer on an SDL_Renderer, shared by the window and the offscreen
+// surface. Textured quads go through SDL_RenderGeometry, so any affine transform, colour
+// modulation and opacity work on every SDL render driver, the software one included.
+
+#include <vector>
+
+#include <SDL.h>
+
+#include "Renderer.h"
+
+namespace engine {
+
+class SdlRenderer : public Renderer {
+public:
+    /// Takes ownership of `renderer`. `frameWidth` x `frameHeight` is the output in pixels
+    /// (the window's logical size or the surface's size); `target` is the surface an
+    /// offscreen renderer draws into (not owned), nullptr for a window.
+    SdlRenderer(SDL_Renderer* renderer, int frameWidth, int frameHeight, SDL_Surface* target);
+    ~SdlRenderer() override;
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+    void beginFrame(const Color4B& clearColor) override;
+    void drawTexture(const Texture& texture, const Rect& source, bool rotated, const Vec2 corners[4],
+                     const Color4B& color) override;
+    void fillQuad(const Vec2 corners[4], const Color4B& color) override;
+    void pushClip(const Rect& designRect) override;
+    void popClip() override;
+    void endFrame() override;
+    bool savePNG(const char* path) override;
+
+    /// A window renderer then reads back every frame before presenting it (for screenshots).
+    void setKeepFrames(bool keep) { m_keepFrames = keep; }
+    bool hasFinishedFrame() const { return m_finishedFrame; }
+    SDL_Renderer* sdlRenderer() const { return m_renderer; }
+
+private:
+    SDL_FPoint toPixels(const Vec2& design) const;
+    void applyClip();
+    void readBackFrame();
+
+    SDL_Renderer* m_renderer = nullptr;
+    SDL_Surface* m_target = nullptr;
+    SDL_Surface* m_lastFrame = nullptr;
+    int m_frameWidth = 0;
+    int m_frameHeight = 0;
+    float m_scaleX = 1.f;
+    float m_scaleY = 1.f;
+    std::vector<SDL_Rect> m_clips;
+    bool m_keepFrames = false;
+    bool m_finishedFrame = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,33 @@
+#pragma once
+// The desktop host's command line: parsed into HostOptions so that it can be tested
+// without starting anything.
+
+#include <string>
+#include <vector>
+
+#include "engine/Runtime.h"
+
+struct HostOptions {
+    bool help = false;
+    engine::BackendKind backend = engine::BackendKind::Window;
+    /// 0 runs until the window closes or the game ends.
+    int frames = 0;
+    std::string screenshotPath;
+    int width = 960;
+    int height = 640;
+    /// Empty keeps the engine's defaults.
+    std::string dataDir;
+    std::string resourceDir;
+    std::string touchesPath;
+    std::vector<engine::ScriptedTouch> touches;
+};
+
+/// Parses argv (argv[0] is the program). Checks values and files (the resource folder and the
+/// touch script must exist; the touch script must parse). False with a one-line `error`.
+bool parseCommandLine(int argc, const char* const* argv, HostOptions& options, std::string& error);
+
+/// The --help text.
+std::string commandLineUsage();
+
+engine::RuntimeOptions toRuntimeOptions(const HostOptions& options);
+engine::RunOptions toRunOptions(const HostOptions& options);

@@ -1,0 +1,49 @@
+// The desktop start-up: reads the command line, starts the engine's runtime with the chosen
+// backend and runs the game's application object.
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "AppDelegate.h"
+#include "CommandLine.h"
+#include "engine/Log.h"
+#include "engine/Runtime.h"
+
+namespace {
+
+// Bad command lines exit with 2, distinct from a game that fails to start (1).
+const int kUsageError = 2;
+
+int usageError(const std::string& message) {
+    std::fprintf(stderr, "insect-arena: %s (see --help)\n", message.c_str());
+    return kUsageError;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    HostOptions options;
+    std::string error;
+    if (!parseCommandLine(argc, argv, options, error)) return usageError(error);
+    if (options.help) {
+        std::fputs(commandLineUsage().c_str(), stdout);
+        return 0;
+    }
+    if (!options.dataDir.empty()) {
+        std::error_code ec;
+        std::filesystem::create_directories(options.dataDir, ec);
+        if (!std::filesystem::is_directory(options.dataDir, ec))
+            return usageError("--data-dir: cannot create \"" + options.dataDir + "\"");
+    }
+
+    engine::log("insect-arena starting");
+    if (!engine::Runtime::init(toRuntimeOptions(options))) return 1;
+    int code = 0;
+    {
+        AppDelegate app;
+        code = engine::Runtime::run(app, toRunOptions(options));
+        engine::Runtime::shutdown();
+    }
+    return code;
+}

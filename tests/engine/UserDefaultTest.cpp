@@ -1,0 +1,191 @@
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <thread>
+
+#include <nlohmann/json.hpp>
+
+#include "EngineTestEnv.h"
+#include "engine/FileUtils.h"
+#include "engine/Log.h"
+#include "engine/UserDefault.h"
+
+namespace fs = std::filesystem;
+using engine::UserDefault;
+
+namespace {
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+void writeFile(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+
+std::vector<std::string> filesIn(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+class UserDefaultTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_dir = testenv::makeTempDir();
+        ASSERT_FALSE(m_dir.empty());
+        engine::Log::setEchoEnabled(false);
+        engine::Log::setSink([this](const std::string& line) { m_log.push_back(line); });
+        engine::FileUtils::getInstance()->setWritablePath(m_dir);
+    }
+    void TearDown() override {
+        UserDefault::destroyInstance();
+        engine::Log::setSink(nullptr);
+        std::error_code ec;
+        fs::remove_all(m_dir, ec);
+    }
+    std::string settingsPath() const { return m_dir + "settings.json"; }
+
+    std::string m_dir;
+    std::vector<std::string> m_log;
+};
+
+TEST_F(UserDefaultTest, ValuesSurviveARestartAndMissingKeysGiveTheirDefaults) {
+    UserDefault* store = UserDefault::getInstance();
+    EXPECT_EQ(store->getFilePath(), settingsPath());
+    store->setIntegerForKey("InsectCurrentLevel", 7);
+    store->setIntegerForKey("negative", -2147483647 - 1);
+    store->setBoolForKey("Skarnel_bSound", false);
+    store->setFloatForKey("volume", 0.25f);
+    store->setStringForKey("Skarnel_Skill_Tree", "011111111");
+    store->setStringForKey("quoted", "a \"b\"\n\\c");
+
+    UserDefault::destroyInstance();
+    store = UserDefault::getInstance();
+    EXPECT_EQ(store->getIntegerForKey("InsectCurrentLevel"), 7);
+    EXPECT_EQ(store->getIntegerForKey("negative"), -2147483647 - 1);
+    EXPECT_FALSE(store->getBoolForKey("Skarnel_bSound", true));
+    EXPECT_FLOAT_EQ(store->getFloatForKey("volume"), 0.25f);
+    EXPECT_EQ(store->getStringForKey("Skarnel_Skill_Tree"), "011111111");
+    EXPECT_EQ(store->getStringForKey("quoted"), "a \"b\"\n\\c");
+    EXPECT_EQ(store->getIntegerForKey("never written", 1), 1);
+    EXPECT_EQ(store->getIntegerForKey("never written"), 0);
+    EXPECT_TRUE(store->getBoolForKey("never written", true));
+    EXPECT_FALSE(store->hasKey("never written"));
+
+    store->deleteValueForKey("InsectCurrentLevel");
+    UserDefault::destroyInstance();
+    EXPECT_FALSE(UserDefault::getInstance()->hasKey("InsectCurrentLevel"));
+    EXPECT_TRUE(m_log.empty());
+}
+
+TEST_F(UserDefaultTest, EveryWriteIsOnDiskAtOnceAndLeavesNoTemporaryFile) {
+    UserDefault::getInstance()->setIntegerForKey("Skarnel_Day", 12);
+    auto onDisk = nlohmann::json::parse(readFile(settingsPath()));
+    EXPECT_EQ(onDisk["Skarnel_Day"], 12);
+    UserDefault::getInstance()->setIntegerForKey("Skarnel_Day", 13);
+    EXPECT_EQ(nlohmann::json::parse(readFile(settingsPath()))["Skarnel_Day"], 13);
+    EXPECT_EQ(filesIn(m_dir), std::vector<std::string>{"settings.json"});
+}
+
+TEST_F(UserDefaultTest, ADamagedFileIsReportedOnceKeptAsideAndReplacedByTheNextWrite) {
+    const std::string damaged = "{\"keldor\": 500, \"Insect_levelNum\": 3";  // cut short
+    writeFile(settingsPath(), damaged);
+
+    UserDefault* store = UserDefault::getInstance();
+    EXPECT_EQ(store->getIntegerForKey("Insect_levelNum", 0), 0);
+    ASSERT_EQ(m_log.size(), 1u);
+    EXPECT_NE(m_log[0].find("settings.json"), std::string::npos);
+
+    std::vector<std::string> files = filesIn(m_dir);
+    ASSERT_EQ(files.size(), 1u);
+    EXPECT_EQ(files[0].rfind("settings.json.corrupt-", 0), 0u) << files[0];
+    EXPECT_EQ(readFile(m_dir + files[0]), damaged);
+
+    store->setIntegerForKey("Insect_levelNum", 1);
+    EXPECT_EQ(nlohmann::json::parse(readFile(settingsPath()))["Insect_levelNum"], 1);
+    EXPECT_EQ(readFile(m_dir + files[0]), damaged);
+    EXPECT_EQ(m_log.size(), 1u);
+}
+
+TEST_F(UserDefaultTest, ASecondDamagedFileNeverReplacesTheFirstOneKeptAside) {
+    for (const char* text : {"not json", "[1, 2, 3]", "{\"nested\": {\"a\": 1}}"}) {
+        writeFile(settingsPath(), text);
+        UserDefault::destroyInstance();
+        EXPECT_FALSE(UserDefault::getInstance()->hasKey("nested"));
+    }
+    std::vector<std::string> files = filesIn(m_dir);
+    ASSERT_EQ(files.size(), 3u);
+    std::vector<std::string> contents;
+    for (const auto& name : files) contents.push_back(readFile(m_dir + name));
+    std::sort(contents.begin(), contents.end());
+    EXPECT_EQ(contents, (std::vector<std::string>{"[1, 2, 3]", "not json", "{\"nested\": {\"a\": 1}}"}));
+    EXPECT_EQ(m_log.size(), 3u);
+}
+
+// A process killed at any moment of a write leaves the old or the new file, whole.
+TEST_F(UserDefaultTest, AKilledWriterLeavesAWholeFile) {
+    for (int round = 0; round < 5; ++round) {
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            UserDefault* store = UserDefault::getInstance();
+            for (int i = 0;; ++i) store->setStringForKey("big", std::string(200000 + i % 7, char('a' + i % 26)));
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(30 + 20 * round));
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+
+        std::string text = readFile(settingsPath());
+        if (text.empty()) continue;  // killed before the first write finished
+        auto document = nlohmann::json::parse(text, nullptr, false);
+        ASSERT_TRUE(document.is_object()) << "round " << round;
+        std::string big = document["big"].get<std::string>();
+        EXPECT_EQ(big.find_first_not_of(big[0]), std::string::npos);
+    }
+    // The next start clears what the killed writer left behind.
+    UserDefault::getInstance();
+    for (const auto& name : filesIn(m_dir)) EXPECT_EQ(name, "settings.json");
+    EXPECT_TRUE(m_log.empty());
+}
+
+TEST_F(UserDefaultTest, AFailedWriteIsLoggedAndKeepsTheValueInMemory) {
+    UserDefault* store = UserDefault::getInstance();
+    // The writable folder turns into a file: nothing can be written there.
+    fs::remove_all(m_dir);
+    const std::string folder = m_dir.substr(0, m_dir.size() - 1);
+    writeFile(folder, "x");
+    store->setIntegerForKey("keldor", 10);
+    EXPECT_EQ(store->getIntegerForKey("keldor"), 10);
+    ASSERT_EQ(m_log.size(), 1u);
+    EXPECT_NE(m_log[0].find("settings.json"), std::string::npos);
+    fs::remove(folder);
+}
+
+TEST_F(UserDefaultTest, AFolderInPlaceOfTheFileIsReportedAndLeftAlone) {
+    fs::create_directory(settingsPath());
+    UserDefault* store = UserDefault::getInstance();
+    store->setIntegerForKey("keldor", 10);
+    EXPECT_EQ(store->getIntegerForKey("keldor"), 10);
+    EXPECT_EQ(m_log.size(), 1u);
+    EXPECT_TRUE(fs::is_directory(settingsPath()));
+}
+
+TEST_F(UserDefaultTest, NonFiniteFloatsAreRefusedSoTheFileStaysReadable) {
+    UserDefault* store = UserDefault::getInstance();
+    store->setFloatForKey("speed", 2.f);
+    store->setFloatForKey("speed", std::numeric_limits<float>::infinity());
+    EXPECT_EQ(m_log.size(), 1u);
+    UserDefault::destroyInstance();
+    EXPECT_FLOAT_EQ(UserDefault::getInstance()->getFloatForKey("speed"), 2.f);
+    EXPECT_EQ(m_log.size(), 1u);
+}
+
+}  // namespace

@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <vector>
+
+#include "EngineTestEnv.h"
+#include "engine/Application.h"
+#include "engine/Director.h"
+#include "engine/GLView.h"
+#include "engine/Layer.h"
+#include "engine/Runtime.h"
+#include "engine/Scene.h"
+#include "engine/Touch.h"
+
+using namespace engine;
+using Phase = EventDispatcher::TouchPhase;
+
+namespace {
+
+class LifeCycleApp : public Application {
+public:
+    std::vector<std::string> calls;
+    std::vector<Vec2> touches;
+
+    bool applicationDidFinishLaunching() override {
+        Director* director = Director::getInstance();
+        GLView* view = GLView::create("Insect window");
+        view->setDesignResolutionSize(960, 640, ResolutionPolicy::FIXED_HEIGHT);
+        director->setOpenGLView(view);
+        Scene* scene = Scene::create();
+        Layer* layer = Layer::create();
+        scene->addChild(layer);
+        auto* listener = EventListenerTouchOneByOne::create();
+        listener->onTouchBegan = [this](Touch* t, Event*) {
+            calls.push_back("began");
+            touches.push_back(t->getLocation());
+            return true;
+        };
+        listener->onTouchMoved = [this](Touch* t, Event*) {
+            calls.push_back("moved");
+            touches.push_back(t->getLocation());
+        };
+        listener->onTouchEnded = [this](Touch* t, Event*) {
+            calls.push_back("ended");
+            touches.push_back(t->getLocation());
+        };
+        listener->onTouchCancelled = [this](Touch*, Event*) { calls.push_back("cancelled"); };
+        director->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, layer);
+        director->runWithScene(scene);
+        return true;
+    }
+    void applicationDidEnterBackground() override { calls.push_back("background"); }
+    void applicationWillEnterForeground() override { calls.push_back("foreground"); }
+};
+
+// SDL's dummy video driver gives a real window backend without a display.
+class WindowBackendTest : public testenv::EngineTest {
+protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        testenv::EngineTest::SetUp();
+    }
+    BackendKind backendKind() const override { return BackendKind::Window; }
+
+    static void pushMouse(Uint32 type, int x, int y) {
+        SDL_Event event{};
+        event.type = type;
+        if (type == SDL_MOUSEMOTION) {
+            event.motion.x = x;
+            event.motion.y = y;
+            event.motion.state = SDL_BUTTON_LMASK;
+        } else {
+            event.button.button = SDL_BUTTON_LEFT;
+            event.button.x = x;
+            event.button.y = y;
+            event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        }
+        SDL_PushEvent(&event);
+    }
+    static void pushWindow(Uint8 what) {
+        SDL_Event event{};
+        event.type = SDL_WINDOWEVENT;
+        event.window.event = what;
+        SDL_PushEvent(&event);
+    }
+    static void pushQuit() {
+        SDL_Event event{};
+        event.type = SDL_QUIT;
+        SDL_PushEvent(&event);
+    }
+};
+
+TEST_F(WindowBackendTest, MouseIsTheFingerMinimiseIsTheBackgroundAndQuitEndsTheLoop) {
+    LifeCycleApp app;
+    // A mouse move without a held button is no touch; the frame (960x640) is the design area.
+    pushMouse(SDL_MOUSEMOTION, 5, 5);
+    pushMouse(SDL_MOUSEBUTTONDOWN, 100, 40);
+    pushMouse(SDL_MOUSEMOTION, 110, 50);
+    pushMouse(SDL_MOUSEBUTTONUP, 120, 60);
+    pushMouse(SDL_MOUSEBUTTONDOWN, 300, 300);
+    pushWindow(SDL_WINDOWEVENT_MINIMIZED);
+    pushWindow(SDL_WINDOWEVENT_RESTORED);
+    pushWindow(SDL_WINDOWEVENT_RESTORED);  // an un-maximise: not a return from the background
+    pushQuit();
+
+    RunOptions run;
+    run.screenshotPath = m_dataDir + "window.png";
+    EXPECT_EQ(Runtime::run(app, run), 0);
+    EXPECT_EQ(app.calls, (std::vector<std::string>{"began", "moved", "ended", "began", "cancelled", "background",
+                                                   "foreground"}));
+    ASSERT_GE(app.touches.size(), 3u);
+    EXPECT_EQ(app.touches[0], Vec2(100, 600));
+    EXPECT_EQ(app.touches[1], Vec2(110, 590));
+    EXPECT_EQ(app.touches[2], Vec2(120, 580));
+    EXPECT_TRUE(std::filesystem::exists(run.screenshotPath));
+
+    SDL_Window* window = nullptr;
+    for (Uint32 id = 1; id < 16 && !window; ++id) window = SDL_GetWindowFromID(id);
+    ASSERT_NE(window, nullptr);
+    EXPECT_STREQ(SDL_GetWindowTitle(window), "Insect window");
+}
+
+}  // namespace

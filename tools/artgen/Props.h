@@ -1,0 +1,17 @@
+#pragma once
+// Small props drawn in several families: coins, bombs, gems.
+
+#include <cairo.h>
+
+namespace art {
+
+/// A gold coin of radius r; `turn` 0..1 squeezes it as it spins (0 = face on).
+void paintCoin(cairo_t* cr, double cx, double cy, double r, double turn);
+
+/// A round bomb with its fuse; `sparkle` scales the spark at the fuse's end (0 = none).
+void paintBomb(cairo_t* cr, double cx, double cy, double r, double sparkle);
+
+/// A cut gem of radius r: blue (the shop's stone) or violet (the prize stone).
+void paintGem(cairo_t* cr, double cx, double cy, double r, bool violet);
+
+}  // namespace art
