@@ -76,7 +76,11 @@ TEST_P(BombPushTest, PushesInsectsAwayInsideOneHundredFiftyPixels) {
 
 INSTANTIATE_TEST_SUITE_P(Distances, BombPushTest,
                          ::testing::Values(PushCase{50.f, 0.6f, 60.f, true}, PushCase{149.f, 0.6f, 0.6f, true},
-                                           PushCase{150.f, 0.6f, 0.f, false}, PushCase{50.f, 1.2f, 120.f, true}));
+                                           PushCase{150.f, 0.6f, 0.f, false}, PushCase{50.f, 1.2f, 120.f, true}),
+                         [](const ::testing::TestParamInfo<PushCase>& info) {
+                             return "at" + std::to_string(int(info.param.distance)) + "px_power" +
+                                    std::to_string(int(info.param.powerNum * 10.f + 0.5f)) + "tenths";
+                         });
 
 TEST_F(PieceTest, BombOnADizzyInsectStartsAFreshDizzy) {
     add(Bomb::create(battle, TypeBomb, Vec2(400.f, 400.f)));
@@ -111,7 +115,8 @@ TEST_P(LevelNineTest, OnlyLevelNineBlastsFinishMapObjectsInReach) {
     EXPECT_EQ(farWall->mode, ModeStand);
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, LevelNineTest, ::testing::Values(9, 8, 109));
+INSTANTIATE_TEST_SUITE_P(Levels, LevelNineTest, ::testing::Values(9, 8, 109),
+                         [](const ::testing::TestParamInfo<int>& info) { return "level" + std::to_string(info.param); });
 
 TEST_F(PieceTest, FloatZoneBehavesAsABomb) {
     auto* zone = add(FloatZone::create(battle, TypeBomb, Vec2(400.f, 400.f)));

@@ -74,7 +74,8 @@ INSTANTIATE_TEST_SUITE_P(Types, PickupIconTest,
                                            IconCase{12, "floatS.png"}, IconCase{13, "silentTimeS.png"},
                                            IconCase{14, "supersonicS.png"}, IconCase{15, "slimeSkillS.png"},
                                            IconCase{16, "timedBombS.png"}, IconCase{17, "defyCircleS.png"},
-                                           IconCase{18, "stonedS.png"}));
+                                           IconCase{18, "stonedS.png"}),
+                         [](const ::testing::TestParamInfo<IconCase>& info) { return "type" + std::to_string(info.param.type); });
 
 TEST_F(PieceTest, PickupBodyIsAOneMetreCircleAndItFlashesTwice) {
     auto* pickup = add(SkillNode::create(battle, TypeBombPickup, Vec2(300.f, 300.f)));

@@ -41,7 +41,11 @@ TEST_P(SyncGateTest, OnlyThePlayerFollowsItsBodyWhileReadyOutsideTheTutorial) {
 
 INSTANTIATE_TEST_SUITE_P(States, SyncGateTest,
                          ::testing::Values(GateCase{BattleReady, 2, false}, GateCase{BattleReady, 1, true},
-                                           GateCase{BattlePlaying, 2, true}));
+                                           GateCase{BattlePlaying, 2, true}),
+                         [](const ::testing::TestParamInfo<GateCase>& info) {
+                             return "state" + std::to_string(info.param.battleState) + "_teaching" +
+                                    std::to_string(info.param.teachingMode);
+                         });
 
 TEST_F(PieceTest, InvisiblePieceIsNotSyncedAndJumpsToItsBodyWhenShownAgain) {
     Ball* other = enemy(Vec2(600.f, 300.f));
@@ -150,20 +154,21 @@ TEST_F(PieceTest, SpinningPostTurnsOnlyOncePlayBegins) {
     EXPECT_GT(post->getRotation(), 0.f);
 }
 
-TEST_F(PieceTest, BoxBodyFollowsItsVisibleSpritePostFollowsAlways) {
+TEST_F(PieceTest, InvisibleBoxLeavesItsBodyButAnInvisiblePostCarriesIt) {
     auto* box = add(b2Box::create(battle, TypeHardObstacle, Vec2(400.f, 200.f), ""));
     auto* post = add(HardShield::create(battle, TypeHardObstacle, Vec2(200.f, 200.f), ""));
     box->setPosition(464.f, 200.f);
-    post->setPosition(264.f, 200.f);
     frames(1);
     EXPECT_NEAR(box->body->GetPosition().x, 14.5f, 1e-4f);
-    EXPECT_NEAR(post->body->GetPosition().x, 8.25f, 1e-4f);
+    EXPECT_FLOAT_EQ(box->getPositionX(), 464.f);
 
     box->setVisible(false);
     post->setVisible(false);
     box->setPosition(496.f, 200.f);
-    post->setPosition(296.f, 200.f);
+    post->setPosition(264.f, 200.f);
+    post->setRotation(90.f);
     frames(1);
     EXPECT_NEAR(box->body->GetPosition().x, 14.5f, 1e-4f);
-    EXPECT_NEAR(post->body->GetPosition().x, 9.25f, 1e-4f);
+    EXPECT_NEAR(post->body->GetPosition().x, 8.25f, 1e-4f);
+    EXPECT_NEAR(post->body->GetAngle(), -1.570797f, 1e-5f);
 }
