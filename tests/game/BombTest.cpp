@@ -52,6 +52,8 @@ struct PushCase {
     bool dizzy;
 };
 
+void PrintTo(const PushCase& c, std::ostream* os) { *os << c.distance << " px, power " << c.powerNum; }
+
 class BombPushTest : public PieceTest, public ::testing::WithParamInterface<PushCase> {};
 
 }  // namespace

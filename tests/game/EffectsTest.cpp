@@ -118,6 +118,8 @@ struct LookCase {
     int modeAfter;
 };
 
+void PrintTo(const LookCase& c, std::ostream* os) { *os << c.name; }
+
 class OnceLookTest : public PieceTest, public ::testing::WithParamInterface<LookCase> {};
 
 }  // namespace

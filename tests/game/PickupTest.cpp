@@ -59,6 +59,8 @@ struct IconCase {
     const char* frame;
 };
 
+void PrintTo(const IconCase& c, std::ostream* os) { *os << "type " << c.type; }
+
 class PickupIconTest : public PieceTest, public ::testing::WithParamInterface<IconCase> {};
 
 }  // namespace

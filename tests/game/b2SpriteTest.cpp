@@ -18,6 +18,8 @@ struct GateCase {
     bool enemyFollows;
 };
 
+void PrintTo(const GateCase& c, std::ostream* os) { *os << "state " << c.battleState << ", teaching " << c.teachingMode; }
+
 class SyncGateTest : public PieceTest, public ::testing::WithParamInterface<GateCase> {};
 
 }  // namespace
