@@ -202,6 +202,7 @@ std::string GameScene::levelProblem(VRN_Reader* reader) const {
 
 void GameScene::showLevelError() {
     engine::Size visible = engine::Director::getInstance()->getVisibleSize();
+    hudLayer->setVisible(false);
     addChild(engine::LayerColor::create(engine::Color4B(0, 0, 0, 200)), OverlayZOrder);
     auto* message = engine::ui::TextBMFont::create("This level cannot be played:\n" + levelError, "fonts/ui32.fnt");
     message->setPosition(visible.width / 2, visible.height / 2 + 60);
