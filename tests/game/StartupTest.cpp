@@ -91,8 +91,8 @@ TEST_F(StartupTest, HomeScreenPinsItsCornersToAWiderScreen) {
     launch();
     ASSERT_EQ(engine::Director::getInstance()->getVisibleSize(), engine::Size(1136.f, 640.f));
     engine::Node* layout = widget("cz")->getParent();
-    EXPECT_EQ(layout->getChildByTag(3)->getPosition(), engine::Vec2(-88.f, 0.f));
-    EXPECT_EQ(layout->getChildByTag(4)->getPosition(), engine::Vec2(1048.f, 0.f));
+    EXPECT_EQ(layout->getChildByTag(3)->getPosition(), engine::Vec2(-88.f, 80.f));
+    EXPECT_EQ(layout->getChildByTag(4)->getPosition(), engine::Vec2(1048.f, 80.f));
     EXPECT_EQ(widget("lotteryBtn")->getPosition(), engine::Vec2(968.f, 560.f));
     EXPECT_EQ(widget("roleBtn")->getParent()->getPosition(), engine::Vec2(568.f, 320.f));
 }
