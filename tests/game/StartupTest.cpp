@@ -173,6 +173,11 @@ TEST_F(StartupTest, ShortageAlertShowsOnceAndItsButtonsAct) {
     ASSERT_NE(title, nullptr);
     EXPECT_EQ(title->getString(), manager->getKeyValue("lackStone"));
 
+    // The alert covers the screen: the buttons below take no touch while it is shown.
+    engine::AudioPlayer::getInstance()->clearHistory();
+    tap(widget("roleBtn"));
+    EXPECT_TRUE(engine::AudioPlayer::getInstance()->getPlayedEffects().empty());
+
     tap(findWidgetByName(alert, "closeBtn"));
     EXPECT_EQ(scene()->getChildByTag(alertTag), nullptr);
     EXPECT_FALSE(engine::UserDefault::getInstance()->hasKey("Skarnel_shopType"));
