@@ -90,6 +90,9 @@ bool SQLiteDB::Open(const char* name) {
         Close();
         return false;
     }
+    // Every statement commits on its own; a full sync makes a balance change survive a
+    // crash right after it.
+    sqlite3_exec(m_db, "PRAGMA synchronous=FULL;", nullptr, nullptr, nullptr);
     engine::log("open db success -- path %s", target.c_str());
     return true;
 }
