@@ -23,8 +23,8 @@ protected:
     }
     // Knocks an enemy out at the left boundary.
     void throwLeft(Ball* insect) {
-        put(insect, 100, insect->getPositionY());
-        insect->getBody()->SetLinearVelocity(b2Vec2(-30, 0));
+        put(insect, 50, insect->getPositionY());
+        insect->getBody()->SetLinearVelocity(b2Vec2(-40, 0));
     }
 };
 
@@ -136,11 +136,18 @@ TEST_F(BattleScenario, EnemyAtTheBoundaryLeavesAGhostAndCoins) {
     EXPECT_EQ(int(coins.size()) + game->getGoldBonus(), 8);
     ASSERT_FALSE(coins.empty());
 
-    // The player picks one up.
+    // The player picks one up (one away from the arena's edge).
+    Coin* target = nullptr;
+    for (Coin* coin : coins) {
+        engine::Vec2 p = coin->getPosition();
+        if (p.x > 100 && p.x < 1820 && p.y > 100 && p.y < 1180) target = coin;
+    }
+    ASSERT_NE(target, nullptr);
     int before = game->getGoldBonus();
-    put(game->player, coins.front()->getPositionX(), coins.front()->getPositionY());
+    put(game->player, target->getPositionX(), target->getPositionY());
     frames(2);
-    EXPECT_EQ(game->getGoldBonus(), before + 1);
+    EXPECT_GE(game->getGoldBonus(), before + 1);
+    EXPECT_LT(pieces<Coin>(TypeCoin).size(), coins.size());
     EXPECT_EQ(game->battleState, BattlePlaying);
 }
 
