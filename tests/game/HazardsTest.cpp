@@ -110,8 +110,8 @@ TEST_F(HazardsTest, SweepersCrossTheWholeMapAtRandomPlaces) {
                        {object(9, 1700, 700, 0, 1, 5), object(9, 200, 300, 0, 1, 6), object(9, 500, 200, 0, 1, 7),
                         object(9, 1000, 1100, 0, 1, 8)},
                        {hero(960, 640), enemy(1, 1800, 1150)}));
-    // First move: 2 s straight along the sweep direction.
-    seconds(1.f);
+    // First move: 2 s straight along the sweep direction (the build's frame counts as the first).
+    seconds(1.f - kFrame);
     expectAt(mapObject(0), 1700 - 960, 700, 10);
     expectAt(mapObject(1), 200 + 960, 300, 10);
     expectAt(mapObject(2), 500, 200 + 540, 10);
@@ -141,24 +141,34 @@ TEST_F(HazardsTest, SweepersCrossTheWholeMapAtRandomPlaces) {
     for (const auto& seen : places) EXPECT_GT(seen.size(), 1u);
 }
 
-TEST_F(HazardsTest, CannonNumberITriesEveryTwoIPlusOneSeconds) {
-    start(5, levelText({},
-                       {object(8, 200, 1100), object(8, 1000, 1200), object(8, 1800, 200)},
+// Cannon number i (list order) tries every 2i + 1 s; the others are stopped so that no two
+// tries fall in one frame, and the first-shot rule is kept on so that every try fires.
+class CannonTest : public HazardsTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(CannonTest, CannonNumberITriesEveryTwoIPlusOneSeconds) {
+    const int running = GetParam();
+    start(5, levelText({}, {object(8, 200, 1100), object(8, 1000, 1200), object(8, 1800, 200)},
                        {hero(1500, 900), enemy(1, 1800, 1150)}));
     // The shot of the build itself: at most one cannon.
-    std::map<std::size_t, int> shots;
-    const auto atOnce = newMissiles();
-    EXPECT_LE(atOnce.size(), 1u);
-    // With the first-shot rule kept on, every try fires.
-    for (int f = 0; f < int(6.5f * 60); ++f) {
+    EXPECT_LE(newMissiles().size(), 1u);
+    for (int i = 0; i < 3; ++i)
+        if (i != running) game->cannons.at(std::size_t(i))->stopAllActions();
+    std::vector<int> shotFrames;
+    for (int f = 2; f <= int(6.5f * 60); ++f) {
         bshowMissile = false;
         frames(1);
-        for (engine::Node* missile : newMissiles()) ++shots[nearestCannon(missile->getPosition())];
+        for (engine::Node* missile : newMissiles()) {
+            EXPECT_EQ(nearestCannon(missile->getPosition()), std::size_t(running));
+            shotFrames.push_back(f);
+        }
     }
-    EXPECT_EQ(shots[0], 6);  // 1, 2, 3, 4, 5, 6 s
-    EXPECT_EQ(shots[1], 2);  // 3, 6 s
-    EXPECT_EQ(shots[2], 1);  // 5 s
+    const int period = 2 * running + 1;
+    ASSERT_EQ(shotFrames.size(), std::size_t(6 / period));
+    for (std::size_t k = 0; k < shotFrames.size(); ++k)
+        EXPECT_NEAR(shotFrames[k], 60 * period * int(k + 1), 1) << k;
 }
+
+INSTANTIATE_TEST_SUITE_P(Cannons, CannonTest, ::testing::Values(0, 1, 2));
 
 TEST_F(HazardsTest, FirstShotIsDrawnFromTheMinimalStandardGenerator) {
     start(5, levelText({}, {object(8, 200, 1100), object(8, 1000, 1200), object(8, 1800, 200)},
@@ -216,16 +226,17 @@ TEST_F(HazardsTest, MissileLandsNearTheScreenMiddleAndTurnsIntoABomb) {
     EXPECT_LE(landing.x, 819 + 4);
     EXPECT_GE(landing.y, 70 - 4);
     EXPECT_LE(landing.y, 569 + 4);
+    // A short hop on, 30 px further along its flight, it becomes a bomb 1.2 s after the shot.
     seconds(0.2f - kFrame);
-    const Vec2 last = missile->getPosition();
-    EXPECT_NEAR(last.distance(landing), 30.f, 4.f);
+    EXPECT_NE(missile->getParent(), nullptr);
+    EXPECT_EQ(pieces<Bomb>().size(), bombsBefore);
     frames(2);
     EXPECT_EQ(missile->getParent(), nullptr);
     const auto bombs = pieces<Bomb>(TypeBomb);
     ASSERT_EQ(bombs.size(), bombsBefore + 1);
-    bool near = false;
-    for (Bomb* bomb : bombs) near = near || bomb->getPosition().distance(last) < 5.f;
-    EXPECT_TRUE(near);
+    bool hopped = false;
+    for (Bomb* bomb : bombs) hopped = hopped || std::fabs(bomb->getPosition().distance(landing) - 30.f) < 2.f;
+    EXPECT_TRUE(hopped);
 }
 
 TEST_F(HazardsTest, DropperDropsAtTwoThreeAndSixSecondsOfEachCycle) {
@@ -262,6 +273,9 @@ struct RiverCase {
     float rotation;
     float drift;
 };
+void PrintTo(const RiverCase& c, std::ostream* os) {
+    *os << "kind " << c.kind << " at " << c.rotation << " degrees";
+}
 class RiverTest : public HazardsTest, public ::testing::WithParamInterface<RiverCase> {};
 
 TEST_P(RiverTest, PiecesInsideDriftEveryFrameOfPlay) {

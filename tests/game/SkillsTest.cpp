@@ -37,9 +37,11 @@ TEST_F(SkillsTest, OwnershipIsTheFirstThreeSkillsOfTheInsectsRow) {
         EXPECT_EQ(game->bOwnSkill(game->player, k), k == 1 || k == 2 || k == 5) << k;
         EXPECT_EQ(game->bOwnSkill(foe(0), k), k == 3 || k == 5 || k == 8) << k;
     }
+    // Ids outside 205 to 212 own nothing.
     game->insectTable[0].skill1 = 213;
-    EXPECT_FALSE(game->bOwnSkill(game->player, 1));
-    EXPECT_FALSE(game->bOwnSkill(game->player, 116));
+    game->insectTable[0].skill2 = 0;
+    game->insectTable[0].skill3 = 204;
+    for (int k = 1; k <= 8; ++k) EXPECT_FALSE(game->bOwnSkill(game->player, k)) << k;
     SInsectInfo* table = game->insectTable;
     game->insectTable = nullptr;
     EXPECT_FALSE(game->bOwnSkill(game->player, 2));
