@@ -86,6 +86,32 @@ TEST_F(ScrollViewTest, DragMovesTheContainerWithinBounds) {
     EXPECT_EQ(inner(), Vec2(-50.f, 0.f)) << "a horizontal view ignores the vertical part";
 }
 
+TEST_F(ScrollViewTest, FlingCoastsWithinBoundsAndBounceReturns) {
+    touchDown(250.f, 225.f);
+    frames(1);
+    touchMove(230.f, 225.f);
+    touchUp(230.f, 225.f);
+    EXPECT_FLOAT_EQ(inner().x, -20.f);
+    frames(1);
+    EXPECT_LT(inner().x, -20.f) << "a quick drag keeps going after release";
+    frames(180);
+    float rest = inner().x;
+    EXPECT_GE(rest, -300.f);
+    frames(10);
+    EXPECT_EQ(inner().x, rest) << "and comes to rest";
+
+    m_view->jumpToLeft();
+    m_view->setInertiaScrollEnabled(false);
+    m_view->setBounceEnabled(true);
+    touchDown(250.f, 225.f);
+    touchMove(290.f, 225.f);
+    EXPECT_FLOAT_EQ(inner().x, 20.f) << "past the end at half the finger's pace";
+    touchUp(290.f, 225.f);
+    frames(18);
+    EXPECT_FLOAT_EQ(inner().x, 0.f);
+    EXPECT_FALSE(m_view->isScrolling());
+}
+
 TEST_F(ScrollViewTest, ChildButtonTakesItsTouchAndClippedOutPartsDoNot) {
     std::string picture = uitest::writePng(m_dataDir, "b.png", 20, 20);
     Button* button = Button::create(picture);
