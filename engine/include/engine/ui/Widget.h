@@ -28,7 +28,7 @@ public:
     bool init() override;
     ~Widget() override;
 
-    /// Default off, except buttons. Swallows the touches it takes.
+    /// Default off, except buttons and scroll views. Swallows the touches it takes.
     virtual void setTouchEnabled(bool enabled);
     bool isTouchEnabled() const { return m_touchEnabled; }
     /// A disabled widget ignores touches (and a button shows its disabled picture).
