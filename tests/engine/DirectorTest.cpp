@@ -101,9 +101,9 @@ TEST_F(DirectorTest, StoppedAnimationDoesNothingAndResetStartsAfresh) {
 TEST_F(DirectorTest, TransitionsRunTheNewSceneFromTheStartAndThenGiveWay) {
     coretest::RecordingRenderer renderer;
     m_director->setRenderer(&renderer);
-    Counted* from = Counted::make();
+    RefPtr<Counted> from(Counted::make());  // kept to look at after it is gone from the stack
     from->addChild(LayerColor::create(Color4B(1, 0, 0, 255)));
-    m_director->replaceScene(from);
+    m_director->replaceScene(from.get());
     frames(1);
     uint8_t fromId = 1;
     for (bool flip : {false, true}) {
