@@ -133,6 +133,12 @@ TEST_F(ScrollViewTest, ChildButtonTakesItsTouchAndClippedOutPartsDoNot) {
     touchDown(250.f - 300.f, 225.f);
     touchUp(250.f - 300.f, 225.f);
     EXPECT_EQ(ended, 1) << "outside the clipping view nothing is touchable";
+
+    button->setTag(9);
+    EXPECT_EQ(m_view->getChildByTag(9), button);
+    m_view->removeAllChildrenWithCleanup(true);
+    EXPECT_EQ(m_view->getChildrenCount(), 0u);
+    EXPECT_EQ(m_view->getInnerContainer()->getParent(), m_view) << "the container stays";
 }
 
 }  // namespace

@@ -67,8 +67,8 @@ void ScrollView::removeChild(Node* child, bool cleanup) {
     m_inner->removeChild(child, cleanup);
 }
 
-void ScrollView::removeAllChildren() {
-    m_inner->removeAllChildren();
+void ScrollView::removeAllChildrenWithCleanup(bool cleanup) {
+    m_inner->removeAllChildrenWithCleanup(cleanup);
 }
 
 const std::vector<Node*>& ScrollView::getChildren() const {

@@ -46,7 +46,8 @@ public:
     void addChild(Node* child, int localZOrder, int tag) override;
     void addChild(Node* child, int localZOrder, const std::string& name) override;
     void removeChild(Node* child, bool cleanup = true) override;
-    void removeAllChildren() override;
+    /// Empties the container; the container itself stays.
+    void removeAllChildrenWithCleanup(bool cleanup) override;
     /// The container's children.
     const std::vector<Node*>& getChildren() const override;
     void setContentSize(const Size& size) override;
