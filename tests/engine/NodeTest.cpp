@@ -185,6 +185,15 @@ TEST_F(SpriteTest, FramesSetTheContentSizeAndTrimmedOffset) {
     expectNear(m_renderer.quads[0].corners[0], Vec2(3.f, 1.f));
     expectNear(m_renderer.quads[0].corners[2], Vec2(7.f, 3.f));
 
+    // A frame stored on its side keeps its upright size; the renderer is told it is turned.
+    sprite->setSpriteFrame(SpriteFrame::create(m_texture, Rect(4.f, 0.f, 3.f, 2.f), true));
+    EXPECT_EQ(sprite->getContentSize(), Size(3.f, 2.f));
+    drawnIds();
+    ASSERT_EQ(m_renderer.quads.size(), 1u);
+    EXPECT_TRUE(m_renderer.quads[0].rotated);
+    EXPECT_TRUE(m_renderer.quads[0].source.equals(Rect(4.f, 0.f, 3.f, 2.f)));
+    expectNear(m_renderer.quads[0].corners[2], Vec2(3.f, 2.f));
+
     sprite->setTexture(m_texture);
     EXPECT_EQ(sprite->getContentSize(), Size(8.f, 4.f));
     EXPECT_TRUE(sprite->getTextureRect().equals(Rect(0.f, 0.f, 8.f, 4.f)));
