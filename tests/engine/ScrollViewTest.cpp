@@ -116,9 +116,10 @@ TEST_F(ScrollViewTest, ChildButtonTakesItsTouchAndClippedOutPartsDoNot) {
     std::string picture = uitest::writePng(m_dataDir, "b.png", 20, 20);
     Button* button = Button::create(picture);
     button->setPosition(Vec2(50.f, 175.f));  // view space 40..60 x 15..35 at the start
-    int ended = 0;
+    int ended = 0, canceled = 0;
     button->addTouchEventListener([&](engine::Ref*, engine::ui::Widget::TouchEventType t) {
         ended += t == engine::ui::Widget::TouchEventType::ENDED;
+        canceled += t == engine::ui::Widget::TouchEventType::CANCELED;
     });
     m_view->addChild(button);
     ASSERT_EQ(button->getParent(), m_view->getInnerContainer());
@@ -127,7 +128,18 @@ TEST_F(ScrollViewTest, ChildButtonTakesItsTouchAndClippedOutPartsDoNot) {
     touchMove(240.f, 225.f);
     touchUp(240.f, 225.f);
     EXPECT_EQ(ended, 1);
-    EXPECT_EQ(inner(), Vec2(0.f, -150.f)) << "the button swallowed the drag";
+    EXPECT_EQ(inner(), Vec2(0.f, -150.f)) << "a small move stays the button's";
+
+    m_view->setInertiaScrollEnabled(false);
+    touchDown(250.f, 225.f);
+    touchMove(210.f, 225.f);
+    EXPECT_EQ(canceled, 1) << "a real drag is the view's: the button's press is cancelled";
+    EXPECT_EQ(inner(), Vec2(-40.f, -150.f));
+    touchMove(200.f, 225.f);
+    touchUp(200.f, 225.f);
+    EXPECT_EQ(inner(), Vec2(-50.f, -150.f));
+    EXPECT_EQ(ended, 1);
+    EXPECT_FALSE(button->isHighlighted());
 
     m_view->jumpToPercentHorizontal(100.f);  // the button is now far left of the view
     touchDown(250.f - 300.f, 225.f);

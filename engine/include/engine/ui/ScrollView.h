@@ -67,6 +67,11 @@ protected:
     float positionXForPercent(float percent) const;
     float positionYForPercent(float percent) const;
     void endDrag();
+    /// True when a finger that went down at `startWorld` and is now at `nowWorld` drags this view.
+    bool isDragAlongView(const Vec2& startWorld, const Vec2& nowWorld) const;
+    /// Starts dragging with a touch that a widget inside the view began.
+    void takeOverDrag();
+    friend class Widget;
 
     Layout* m_inner = nullptr;
     Direction m_direction = Direction::VERTICAL;

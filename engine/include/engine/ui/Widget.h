@@ -2,6 +2,8 @@
 // Widget: the base of the layout widgets. It takes touches on its own area when touch is
 // enabled: began when the finger goes down inside it, moved, ended when the finger is
 // lifted inside it, cancelled when it is lifted outside. A disabled widget takes no touches.
+// Inside a scroll view, a finger that drags along the view's direction cancels the widget's
+// touch and scrolls the view instead, so that lists full of buttons still scroll.
 
 #include <functional>
 #include <memory>
@@ -18,6 +20,8 @@ class Event;
 namespace engine::ui {
 
 enum class TextureResType { LOCAL, PLIST };
+
+class ScrollView;
 
 class Widget : public Node {
 public:
@@ -81,10 +85,15 @@ protected:
     /// dispatch still holding the listener never reaches a widget that is gone.
     std::shared_ptr<Widget*> m_listenerTarget;
     Vec2 m_touchBegan, m_touchMoved, m_touchEnded;
+    /// The scroll view this widget's touch was handed to once the finger dragged (retained).
+    ScrollView* m_dragTarget = nullptr;
 
 private:
     void registerListener();
     void unregisterListener();
+    /// Hands the touch to the nearest scroll view above when the finger drags along it.
+    bool handOverDrag(Touch* touch, Event* event);
+    void dropDragTarget();
 };
 
 /// Search helpers usable on any node (a layout root is a Widget).
