@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Action.h"
+#include "engine/Log.h"
 #include "engine/Node.h"
 
 namespace engine {
@@ -21,6 +22,13 @@ const ActionManager::Entry* ActionManager::find(const Node* target) const {
 
 void ActionManager::addAction(Action* action, Node* target, bool paused) {
     if (!action || !target) return;
+    // One action object drives one node at a time; a finished one may be run again.
+    if (const Entry* running = find(action->getOriginalTarget())) {
+        if (std::find(running->actions.begin(), running->actions.end(), action) != running->actions.end()) {
+            log("runAction: this action is already running; run a clone() instead");
+            return;
+        }
+    }
     Entry* entry = find(target);
     if (!entry) {
         m_index[target] = m_entries.size();

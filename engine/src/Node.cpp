@@ -86,18 +86,7 @@ void Node::setRotation(float degrees) {
 }
 
 Rect Node::getBoundingBox() const {
-    const AffineTransform& t = getNodeToParentTransform();
-    const Vec2 corners[4] = {t.apply(Vec2(0.f, 0.f)), t.apply(Vec2(m_contentSize.width, 0.f)),
-                             t.apply(Vec2(m_contentSize.width, m_contentSize.height)),
-                             t.apply(Vec2(0.f, m_contentSize.height))};
-    float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
-    for (const Vec2& c : corners) {
-        minX = std::min(minX, c.x);
-        maxX = std::max(maxX, c.x);
-        minY = std::min(minY, c.y);
-        maxY = std::max(maxY, c.y);
-    }
-    return Rect(minX, minY, maxX - minX, maxY - minY);
+    return getNodeToParentTransform().applyToRect(Rect(Vec2(), m_contentSize));
 }
 
 void Node::setLocalZOrder(int z) {

@@ -1,5 +1,7 @@
 #include "engine/Runtime.h"
 
+#include <sys/stat.h>
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -176,6 +178,10 @@ bool Runtime::init(const RuntimeOptions& options) {
     }
     FileUtils* files = FileUtils::getInstance();
     if (!options.resourceRoot.empty()) files->setResourceRoot(options.resourceRoot);
+    struct stat info {};
+    if (::stat(files->getResourceRoot().c_str(), &info) != 0 || !S_ISDIR(info.st_mode))
+        log("resource folder %s not found: pictures, sounds and levels will be missing",
+            files->getResourceRoot().c_str());
     if (!options.writablePath.empty()) files->setWritablePath(options.writablePath);
     // Settings read before now came from another folder.
     UserDefault::destroyInstance();

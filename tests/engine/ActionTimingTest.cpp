@@ -154,4 +154,20 @@ TEST_F(ActionTimingTest, CallbacksMayRemoveOrStopTheirOwnNode) {
     EXPECT_EQ(m_node->getNumberOfRunningActions(), 0u);
 }
 
+TEST_F(ActionTimingTest, AnActionRunsOnOneNodeAtATimeAndMayRunAgainOnceDone) {
+    Node* other = Node::create();
+    m_scene->addChild(other);
+    RefPtr<Action> move(MoveBy::create(0.5f, Vec2(30.f, 0.f)));
+    m_node->runAction(move.get());
+    other->runAction(move.get());
+    m_node->runAction(move.get());
+    EXPECT_EQ(logLinesContaining("already running"), 2);
+    frames(30);
+    EXPECT_FLOAT_EQ(m_node->getPositionX(), 30.f) << "stepped once per frame";
+    EXPECT_EQ(other->getPositionX(), 0.f);
+    other->runAction(move.get());
+    frames(30);
+    EXPECT_FLOAT_EQ(other->getPositionX(), 30.f);
+}
+
 }  // namespace

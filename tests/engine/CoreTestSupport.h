@@ -26,11 +26,14 @@ public:
         engine::Color4B color;
         engine::Vec2 corners[4];
         engine::Rect source;
+        bool rotated = false;
     };
     void beginFrame(const engine::Color4B&) override { ++frames; }
-    void drawTexture(const engine::Texture&, const engine::Rect& source, bool, const engine::Vec2 corners[4],
+    void drawTexture(const engine::Texture&, const engine::Rect& source, bool rotated, const engine::Vec2 corners[4],
                      const engine::Color4B& color) override {
-        record(true, corners, color).source = source;
+        Quad& q = record(true, corners, color);
+        q.source = source;
+        q.rotated = rotated;
     }
     void fillQuad(const engine::Vec2 corners[4], const engine::Color4B& color) override { record(false, corners, color); }
     void pushClip(const engine::Rect&) override {}

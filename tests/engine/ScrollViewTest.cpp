@@ -86,13 +86,40 @@ TEST_F(ScrollViewTest, DragMovesTheContainerWithinBounds) {
     EXPECT_EQ(inner(), Vec2(-50.f, 0.f)) << "a horizontal view ignores the vertical part";
 }
 
+TEST_F(ScrollViewTest, FlingCoastsWithinBoundsAndBounceReturns) {
+    touchDown(250.f, 225.f);
+    frames(1);
+    touchMove(230.f, 225.f);
+    touchUp(230.f, 225.f);
+    EXPECT_FLOAT_EQ(inner().x, -20.f);
+    frames(1);
+    EXPECT_LT(inner().x, -20.f) << "a quick drag keeps going after release";
+    frames(180);
+    float rest = inner().x;
+    EXPECT_GE(rest, -300.f);
+    frames(10);
+    EXPECT_EQ(inner().x, rest) << "and comes to rest";
+
+    m_view->jumpToLeft();
+    m_view->setInertiaScrollEnabled(false);
+    m_view->setBounceEnabled(true);
+    touchDown(250.f, 225.f);
+    touchMove(290.f, 225.f);
+    EXPECT_FLOAT_EQ(inner().x, 20.f) << "past the end at half the finger's pace";
+    touchUp(290.f, 225.f);
+    frames(18);
+    EXPECT_FLOAT_EQ(inner().x, 0.f);
+    EXPECT_FALSE(m_view->isScrolling());
+}
+
 TEST_F(ScrollViewTest, ChildButtonTakesItsTouchAndClippedOutPartsDoNot) {
     std::string picture = uitest::writePng(m_dataDir, "b.png", 20, 20);
     Button* button = Button::create(picture);
     button->setPosition(Vec2(50.f, 175.f));  // view space 40..60 x 15..35 at the start
-    int ended = 0;
+    int ended = 0, canceled = 0;
     button->addTouchEventListener([&](engine::Ref*, engine::ui::Widget::TouchEventType t) {
         ended += t == engine::ui::Widget::TouchEventType::ENDED;
+        canceled += t == engine::ui::Widget::TouchEventType::CANCELED;
     });
     m_view->addChild(button);
     ASSERT_EQ(button->getParent(), m_view->getInnerContainer());
@@ -101,12 +128,29 @@ TEST_F(ScrollViewTest, ChildButtonTakesItsTouchAndClippedOutPartsDoNot) {
     touchMove(240.f, 225.f);
     touchUp(240.f, 225.f);
     EXPECT_EQ(ended, 1);
-    EXPECT_EQ(inner(), Vec2(0.f, -150.f)) << "the button swallowed the drag";
+    EXPECT_EQ(inner(), Vec2(0.f, -150.f)) << "a small move stays the button's";
+
+    m_view->setInertiaScrollEnabled(false);
+    touchDown(250.f, 225.f);
+    touchMove(210.f, 225.f);
+    EXPECT_EQ(canceled, 1) << "a real drag is the view's: the button's press is cancelled";
+    EXPECT_EQ(inner(), Vec2(-40.f, -150.f));
+    touchMove(200.f, 225.f);
+    touchUp(200.f, 225.f);
+    EXPECT_EQ(inner(), Vec2(-50.f, -150.f));
+    EXPECT_EQ(ended, 1);
+    EXPECT_FALSE(button->isHighlighted());
 
     m_view->jumpToPercentHorizontal(100.f);  // the button is now far left of the view
     touchDown(250.f - 300.f, 225.f);
     touchUp(250.f - 300.f, 225.f);
     EXPECT_EQ(ended, 1) << "outside the clipping view nothing is touchable";
+
+    button->setTag(9);
+    EXPECT_EQ(m_view->getChildByTag(9), button);
+    m_view->removeAllChildrenWithCleanup(true);
+    EXPECT_EQ(m_view->getChildrenCount(), 0u);
+    EXPECT_EQ(m_view->getInnerContainer()->getParent(), m_view) << "the container stays";
 }
 
 }  // namespace

@@ -65,14 +65,22 @@ protected:
     }
     BackendKind backendKind() const override { return BackendKind::Window; }
 
+    static SDL_Window* theWindow() {
+        SDL_Window* window = nullptr;
+        for (Uint32 id = 1; id < 16 && !window; ++id) window = SDL_GetWindowFromID(id);
+        return window;
+    }
+    // Events name their window, as real ones do (SDL maps the mouse into the frame by it).
     static void pushMouse(Uint32 type, int x, int y) {
         SDL_Event event{};
         event.type = type;
         if (type == SDL_MOUSEMOTION) {
+            event.motion.windowID = SDL_GetWindowID(theWindow());
             event.motion.x = x;
             event.motion.y = y;
             event.motion.state = SDL_BUTTON_LMASK;
         } else {
+            event.button.windowID = SDL_GetWindowID(theWindow());
             event.button.button = SDL_BUTTON_LEFT;
             event.button.x = x;
             event.button.y = y;
@@ -84,6 +92,7 @@ protected:
         SDL_Event event{};
         event.type = SDL_WINDOWEVENT;
         event.window.event = what;
+        event.window.windowID = SDL_GetWindowID(theWindow());
         SDL_PushEvent(&event);
     }
     static void pushQuit() {
@@ -117,10 +126,32 @@ TEST_F(WindowBackendTest, MouseIsTheFingerMinimiseIsTheBackgroundAndQuitEndsTheL
     EXPECT_EQ(app.touches[2], Vec2(120, 580));
     EXPECT_TRUE(std::filesystem::exists(run.screenshotPath));
 
-    SDL_Window* window = nullptr;
-    for (Uint32 id = 1; id < 16 && !window; ++id) window = SDL_GetWindowFromID(id);
+    SDL_Window* window = theWindow();
     ASSERT_NE(window, nullptr);
     EXPECT_STREQ(SDL_GetWindowTitle(window), "Insect window");
+}
+
+TEST_F(WindowBackendTest, AWiderWindowKeepsTheFrameCentredAndTheMouseMapsIntoIt) {
+    LifeCycleApp app;
+    SDL_Window* window = theWindow();
+    ASSERT_NE(window, nullptr);
+    // Twice as wide: the 960x640 frame keeps its scale, with 480-pixel bars left and right.
+    SDL_SetWindowSize(window, 1920, 640);
+    SDL_Event resized{};
+    resized.type = SDL_WINDOWEVENT;
+    resized.window.event = SDL_WINDOWEVENT_SIZE_CHANGED;
+    resized.window.windowID = SDL_GetWindowID(window);
+    resized.window.data1 = 1920;
+    resized.window.data2 = 640;
+    SDL_PushEvent(&resized);
+    SDL_PumpEvents();
+    pushMouse(SDL_MOUSEBUTTONDOWN, 480 + 100, 40);
+    pushMouse(SDL_MOUSEBUTTONUP, 480 + 900, 600);
+    pushQuit();
+    EXPECT_EQ(Runtime::run(app, RunOptions{}), 0);
+    ASSERT_EQ(app.touches.size(), 2u);
+    EXPECT_EQ(app.touches[0], Vec2(100, 600));
+    EXPECT_EQ(app.touches[1], Vec2(900, 40));
 }
 
 }  // namespace

@@ -88,8 +88,9 @@ public:
     virtual void removeChild(Node* child, bool cleanup = true);
     void removeChildByTag(int tag, bool cleanup = true);
     void removeChildByName(const std::string& name, bool cleanup = true);
+    /// Same as removeAllChildrenWithCleanup(true).
     virtual void removeAllChildren();
-    void removeAllChildrenWithCleanup(bool cleanup);
+    virtual void removeAllChildrenWithCleanup(bool cleanup);
     void removeFromParent() { removeFromParentAndCleanup(true); }
     void removeFromParentAndCleanup(bool cleanup);
     /// First child with this tag, or nullptr. Looks through getChildren(), so a scroll view finds

@@ -99,6 +99,16 @@ struct AffineTransform {
     float a = 1.f, b = 0.f, c = 0.f, d = 1.f, tx = 0.f, ty = 0.f;
 
     Vec2 apply(const Vec2& p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
+    /// Axis-aligned bounds of the four transformed corners of `r`.
+    Rect applyToRect(const Rect& r) const {
+        Vec2 p0 = apply(Vec2(r.getMinX(), r.getMinY())), p1 = apply(Vec2(r.getMaxX(), r.getMinY()));
+        Vec2 p2 = apply(Vec2(r.getMaxX(), r.getMaxY())), p3 = apply(Vec2(r.getMinX(), r.getMaxY()));
+        float minX = std::fmin(std::fmin(p0.x, p1.x), std::fmin(p2.x, p3.x));
+        float maxX = std::fmax(std::fmax(p0.x, p1.x), std::fmax(p2.x, p3.x));
+        float minY = std::fmin(std::fmin(p0.y, p1.y), std::fmin(p2.y, p3.y));
+        float maxY = std::fmax(std::fmax(p0.y, p1.y), std::fmax(p2.y, p3.y));
+        return Rect(minX, minY, maxX - minX, maxY - minY);
+    }
     /// this applied after `inner`: (this * inner)(p) == this(inner(p)).
     AffineTransform concat(const AffineTransform& inner) const {
         return {a * inner.a + c * inner.b, b * inner.a + d * inner.b,

@@ -67,7 +67,9 @@ const BitmapFont* BitmapFont::load(const std::string& fntFile) {
     std::string fullPath = files->fullPathForFilename(fntFile);
     auto cached = fontCache().find(fullPath);
     if (!fullPath.empty() && cached != fontCache().end()) return cached->second.get();
-    if (failedFonts().count(fntFile)) return nullptr;
+    // Failures are remembered per resource root, so that another root can still provide the font.
+    std::string failureKey = fullPath.empty() ? files->getResourceRoot() + "|" + fntFile : fullPath;
+    if (failedFonts().count(failureKey)) return nullptr;
 
     std::string error;
     auto font = std::make_unique<BitmapFont>();
@@ -84,7 +86,7 @@ const BitmapFont* BitmapFont::load(const std::string& fntFile) {
     }
     if (!error.empty()) {
         log("bitmap font %s: %s", fntFile.c_str(), error.c_str());
-        failedFonts().insert(fntFile);
+        failedFonts().insert(failureKey);
         return nullptr;
     }
     const BitmapFont* result = font.get();

@@ -1,7 +1,5 @@
 #include "engine/ui/Layout.h"
 
-#include <algorithm>
-
 #include "Renderer.h"
 #include "engine/ui/Scale9Image.h"
 #include "ui/ImageDraw.h"
@@ -44,16 +42,8 @@ void Layout::visit(Renderer& renderer, const AffineTransform& parentTransform, u
         return;
     }
     // The clip is the axis-aligned bounds of the panel's rectangle in design space.
-    Vec2 corners[4];
-    detail::worldCorners(parentTransform.concat(getNodeToParentTransform()), Rect(Vec2(), m_contentSize), corners);
-    float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
-    for (const Vec2& c : corners) {
-        minX = std::min(minX, c.x);
-        maxX = std::max(maxX, c.x);
-        minY = std::min(minY, c.y);
-        maxY = std::max(maxY, c.y);
-    }
-    renderer.pushClip(Rect(minX, minY, maxX - minX, maxY - minY));
+    AffineTransform world = parentTransform.concat(getNodeToParentTransform());
+    renderer.pushClip(world.applyToRect(Rect(Vec2(), m_contentSize)));
     Widget::visit(renderer, parentTransform, parentOpacity);
     renderer.popClip();
 }

@@ -18,6 +18,8 @@ constexpr float kDeceleration = 4.f;
 // A finger that rested this long before lifting does not fling.
 constexpr float kFlingWindow = 0.1f;
 constexpr float kBounceBackTime = 0.3f;
+// How far a finger on a widget inside the view moves before the view takes the drag.
+constexpr float kDragHandOverDistance = 12.f;
 
 float easeOut(float t) {
     float u = 1.f - t;
@@ -67,8 +69,8 @@ void ScrollView::removeChild(Node* child, bool cleanup) {
     m_inner->removeChild(child, cleanup);
 }
 
-void ScrollView::removeAllChildren() {
-    m_inner->removeAllChildren();
+void ScrollView::removeAllChildrenWithCleanup(bool cleanup) {
+    m_inner->removeAllChildrenWithCleanup(cleanup);
 }
 
 const std::vector<Node*>& ScrollView::getChildren() const {
@@ -237,6 +239,21 @@ void ScrollView::onTouchMoved(Touch* touch, Event* event) {
     m_velocity = delta / std::max(m_sinceLastMove, 1.f / 60.f);
     m_sinceLastMove = 0.f;
     Layout::onTouchMoved(touch, event);
+}
+
+bool ScrollView::isDragAlongView(const Vec2& startWorld, const Vec2& nowWorld) const {
+    if (!m_touchEnabled || !m_enabled || m_direction == Direction::NONE) return false;
+    Vec2 moved = convertToNodeSpace(nowWorld) - convertToNodeSpace(startWorld);
+    if (m_direction == Direction::HORIZONTAL) return std::fabs(moved.x) > kDragHandOverDistance;
+    if (m_direction == Direction::VERTICAL) return std::fabs(moved.y) > kDragHandOverDistance;
+    return moved.length() > kDragHandOverDistance;
+}
+
+void ScrollView::takeOverDrag() {
+    m_dragging = true;
+    m_autoScrolling = false;
+    m_velocity = Vec2();
+    m_sinceLastMove = 0.f;
 }
 
 void ScrollView::endDrag() {

@@ -4,6 +4,7 @@
 #include "engine/EventDispatcher.h"
 #include "engine/Touch.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/ScrollView.h"
 #include "ui/ImageDraw.h"
 
 namespace engine::ui {
@@ -72,6 +73,7 @@ void Widget::registerListener() {
 }
 
 void Widget::unregisterListener() {
+    dropDragTarget();
     if (!m_listener) return;
     *m_listenerTarget = nullptr;
     m_listenerTarget.reset();
@@ -110,6 +112,11 @@ bool Widget::onTouchBegan(Touch* touch, Event* event) {
 }
 
 void Widget::onTouchMoved(Touch* touch, Event* event) {
+    if (m_dragTarget) {
+        static_cast<Widget*>(m_dragTarget)->onTouchMoved(touch, event);
+        return;
+    }
+    if (handOverDrag(touch, event)) return;
     m_touchMoved = touch->getLocation();
     bool inside = hitTest(m_touchMoved);
     if (inside != m_highlighted) {
@@ -120,6 +127,14 @@ void Widget::onTouchMoved(Touch* touch, Event* event) {
 }
 
 void Widget::onTouchEnded(Touch* touch, Event* event) {
+    if (m_dragTarget) {
+        // The view finishes the drag itself.
+        RefPtr<ScrollView> view(m_dragTarget);
+        m_dragTarget->release();
+        m_dragTarget = nullptr;
+        static_cast<Widget*>(view.get())->onTouchEnded(touch, event);
+        return;
+    }
     m_touchEnded = touch->getLocation();
     bool inside = isTouchable(m_touchEnded);
     m_highlighted = false;
@@ -128,10 +143,42 @@ void Widget::onTouchEnded(Touch* touch, Event* event) {
 }
 
 void Widget::onTouchCancelled(Touch* touch, Event* event) {
+    if (m_dragTarget) {
+        // The view finishes the drag itself.
+        RefPtr<ScrollView> view(m_dragTarget);
+        m_dragTarget->release();
+        m_dragTarget = nullptr;
+        static_cast<Widget*>(view.get())->onTouchCancelled(touch, event);
+        return;
+    }
     m_touchEnded = touch->getLocation();
     m_highlighted = false;
     onPressStateChanged();
     emit(TouchEventType::CANCELED);
+}
+
+bool Widget::handOverDrag(Touch* touch, Event* event) {
+    if (dynamic_cast<ScrollView*>(this)) return false;
+    ScrollView* view = nullptr;
+    for (Node* node = getParent(); node && !view; node = node->getParent()) view = dynamic_cast<ScrollView*>(node);
+    if (!view || !view->isDragAlongView(touch->getStartLocation(), touch->getLocation())) return false;
+    view->retain();
+    m_dragTarget = view;
+    view->takeOverDrag();
+    static_cast<Widget*>(view)->onTouchMoved(touch, event);
+    m_highlighted = false;
+    onPressStateChanged();
+    emit(TouchEventType::CANCELED);
+    return true;
+}
+
+// A widget that goes away while its touch drags a scroll view lets the view go too.
+void Widget::dropDragTarget() {
+    if (!m_dragTarget) return;
+    ScrollView* view = m_dragTarget;
+    m_dragTarget = nullptr;
+    if (view->m_dragging) view->endDrag();
+    view->release();
 }
 
 void Widget::emit(TouchEventType type) {

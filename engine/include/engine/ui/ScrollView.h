@@ -46,7 +46,8 @@ public:
     void addChild(Node* child, int localZOrder, int tag) override;
     void addChild(Node* child, int localZOrder, const std::string& name) override;
     void removeChild(Node* child, bool cleanup = true) override;
-    void removeAllChildren() override;
+    /// Empties the container; the container itself stays.
+    void removeAllChildrenWithCleanup(bool cleanup) override;
     /// The container's children.
     const std::vector<Node*>& getChildren() const override;
     void setContentSize(const Size& size) override;
@@ -66,6 +67,11 @@ protected:
     float positionXForPercent(float percent) const;
     float positionYForPercent(float percent) const;
     void endDrag();
+    /// True when a finger that went down at `startWorld` and is now at `nowWorld` drags this view.
+    bool isDragAlongView(const Vec2& startWorld, const Vec2& nowWorld) const;
+    /// Starts dragging with a touch that a widget inside the view began.
+    void takeOverDrag();
+    friend class Widget;
 
     Layout* m_inner = nullptr;
     Direction m_direction = Direction::VERTICAL;

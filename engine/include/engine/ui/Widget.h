@@ -2,6 +2,8 @@
 // Widget: the base of the layout widgets. It takes touches on its own area when touch is
 // enabled: began when the finger goes down inside it, moved, ended when the finger is
 // lifted inside it, cancelled when it is lifted outside. A disabled widget takes no touches.
+// Inside a scroll view, a finger that drags along the view's direction cancels the widget's
+// touch and scrolls the view instead, so that lists full of buttons still scroll.
 
 #include <functional>
 #include <memory>
@@ -19,6 +21,8 @@ namespace engine::ui {
 
 enum class TextureResType { LOCAL, PLIST };
 
+class ScrollView;
+
 class Widget : public Node {
 public:
     enum class TouchEventType { BEGAN, MOVED, ENDED, CANCELED };
@@ -28,7 +32,7 @@ public:
     bool init() override;
     ~Widget() override;
 
-    /// Default off, except buttons. Swallows the touches it takes.
+    /// Default off, except buttons and scroll views. Swallows the touches it takes.
     virtual void setTouchEnabled(bool enabled);
     bool isTouchEnabled() const { return m_touchEnabled; }
     /// A disabled widget ignores touches (and a button shows its disabled picture).
@@ -81,10 +85,15 @@ protected:
     /// dispatch still holding the listener never reaches a widget that is gone.
     std::shared_ptr<Widget*> m_listenerTarget;
     Vec2 m_touchBegan, m_touchMoved, m_touchEnded;
+    /// The scroll view this widget's touch was handed to once the finger dragged (retained).
+    ScrollView* m_dragTarget = nullptr;
 
 private:
     void registerListener();
     void unregisterListener();
+    /// Hands the touch to the nearest scroll view above when the finger drags along it.
+    bool handOverDrag(Touch* touch, Event* event);
+    void dropDragTarget();
 };
 
 /// Search helpers usable on any node (a layout root is a Widget).
