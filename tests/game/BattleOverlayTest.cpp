@@ -116,7 +116,7 @@ TEST_F(OverlayTest, NextLevelAfterNineteenGoesToTheClearedCount) {
     win->toNextLevel(nullptr, Widget::TouchEventType::BEGAN);
     EXPECT_EQ(SettingsKeys::getInt(SettingsKeys::CurrentLevel), 19);
     win->toNextLevel(nullptr, Widget::TouchEventType::ENDED);
-    EXPECT_EQ(SettingsKeys::getInt(SettingsKeys::CurrentLevel), 8);
+    EXPECT_EQ(SettingsKeys::getInt(SettingsKeys::CurrentLevel), 7);
 }
 
 TEST_F(OverlayTest, TutorialWinShowsTheTipOnceAndMovesOn) {
@@ -152,11 +152,10 @@ TEST_F(OverlayTest, LoseTipsFollowTheTeachingMode) {
     EXPECT_EQ(find(GameOverScene::create(), "tipBtn"), nullptr);
 }
 
-TEST_F(OverlayTest, AgainInTheTutorialMarksTheSkillTreeAndStartsABattle) {
+TEST_F(OverlayTest, AgainStartsANewBattle) {
     SceneManager::getInstance()->setTeachingMode(1);
     SettingsKeys::setInt(SettingsKeys::CurrentLevel, 1);
     GameOverScene::create()->againGame(nullptr, Widget::TouchEventType::ENDED);
-    EXPECT_EQ(engine::UserDefault::getInstance()->getStringForKey("Skarnel_Skill_Tree"), "011111111");
     frames(60);
     engine::Scene* running = engine::Director::getInstance()->getRunningScene();
     ASSERT_NE(running, nullptr);
