@@ -1,5 +1,5 @@
 // One battle frame on a busy level: eight thinking enemies, posts and walls, and coins lying
-// on the map, on the headless engine. Reports the median frame, the median Box2D step and
+// on the map, on the headless engine. Reports the median frame, the mean Box2D step and
 // the step's share of the frame; the work outside the step should cost less than the step.
 
 #include <benchmark/benchmark.h>
@@ -108,6 +108,7 @@ void BM_BattleFrame(benchmark::State& state) {
     GameScene* game = battle.fresh();
     std::vector<double> frameMicros;
     std::vector<double> stepMicros;
+    double enemyFrames = 0;
     int framesInBattle = 0;
     for (auto _ : state) {
         auto begin = std::chrono::steady_clock::now();
@@ -117,6 +118,7 @@ void BM_BattleFrame(benchmark::State& state) {
         state.SetIterationTime(frame / 1e6);
         frameMicros.push_back(frame);
         stepMicros.push_back(game->world ? double(game->world->GetProfile().step) * 1000.0 : 0.0);
+        enemyFrames += double(game->enemies.size());
         if (++framesInBattle == FramesPerBattle || game->battleState != BattlePlaying) {
             state.PauseTiming();
             game = battle.fresh();
@@ -128,8 +130,11 @@ void BM_BattleFrame(benchmark::State& state) {
     for (double f : frameMicros) frameTotal += f;
     for (double s : stepMicros) stepTotal += s;
     double share = frameTotal > 0 ? stepTotal / frameTotal : 0;
+    double n = frameMicros.empty() ? 1.0 : double(frameMicros.size());
     state.counters["frame_median_us"] = median(frameMicros);
-    state.counters["step_median_us"] = median(stepMicros);
+    // Box2D times its step in whole microseconds, so the mean says more than the median.
+    state.counters["step_mean_us"] = stepTotal / n;
+    state.counters["enemies_mean"] = enemyFrames / n;
     state.counters["step_share"] = share;
     state.counters["outside_below_step"] = share > 0.5 ? 1 : 0;
 }
