@@ -1,5 +1,6 @@
 #include "AppDelegate.h"
 
+#include "GameScene.h"
 #include "SQLiteDB.h"
 #include "SettingsKeys.h"
 #include "UIScene.h"
@@ -32,7 +33,14 @@ bool AppDelegate::applicationDidFinishLaunching() {
     // A failed open is logged by the wrapper; the game then runs on empty tables.
     SQLiteDB::sharedSQLiteDB()->Open("db.db");
     director->setAnimationInterval(1.0 / 60.0);
-    director->runWithScene(m_startScene ? m_startScene() : UIScene::createScene());
+    if (m_startLevel > 0) {
+        // Chosen the way the level map chooses a normal level.
+        SettingsKeys::setInt(SettingsKeys::SpecialLevel, 0);
+        SettingsKeys::setInt(SettingsKeys::CurrentLevel, m_startLevel);
+        director->runWithScene(GameScene::createScene());
+    } else {
+        director->runWithScene(UIScene::createScene());
+    }
     return true;
 }
 

@@ -3,10 +3,6 @@
 
 #include "engine/Application.h"
 
-namespace engine {
-class Scene;
-}
-
 class AppDelegate : public engine::Application {
 public:
     AppDelegate();
@@ -16,11 +12,10 @@ public:
     void applicationDidEnterBackground() override;
     void applicationWillEnterForeground() override;
 
-    // The first scene is the home screen unless the host asks for another one (a testing
-    // option that starts straight in a battle); the factory runs at the end of the launch.
-    using SceneFactory = engine::Scene* (*)();
-    void setStartScene(SceneFactory factory) { m_startScene = factory; }
+    // A testing start: above 0, the launch chooses this level and runs its battle in place
+    // of the home screen.
+    void setStartLevel(int level) { m_startLevel = level; }
 
 private:
-    SceneFactory m_startScene = nullptr;
+    int m_startLevel = 0;
 };

@@ -111,6 +111,12 @@ bool applyTouches(HostOptions& o, const std::string& value, std::string& error) 
     return true;
 }
 
+bool applyBattle(HostOptions& o, const std::string& value, std::string& error) {
+    if (parsePositive(value, o.battleLevel)) return true;
+    error = "--battle needs a level number above 0, got \"" + value + "\"";
+    return false;
+}
+
 bool applyHelp(HostOptions& o, const std::string&, std::string&) {
     o.help = true;
     return true;
@@ -125,6 +131,7 @@ const OptionSpec kOptions[] = {
     {"--data-dir", "DIR", "the player's data folder (created if missing)", applyDataDir},
     {"--resources", "DIR", "the game's resource folder", applyResources},
     {"--touches", "FILE", "play a script of timed touches: lines of \"frame down|move|up x y\"", applyTouches},
+    {"--battle", "N", "testing: choose level N and start in its battle, not the home screen", applyBattle},
     {"--help", nullptr, "show this help", applyHelp},
 };
 

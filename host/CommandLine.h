@@ -20,6 +20,8 @@ struct HostOptions {
     std::string resourceDir;
     std::string touchesPath;
     std::vector<engine::ScriptedTouch> touches;
+    /// Above 0: a testing start straight in the battle of this level instead of the home screen.
+    int battleLevel = 0;
 };
 
 /// Parses argv (argv[0] is the program). Checks values and files (the resource folder and the

@@ -42,6 +42,7 @@ int main(int argc, char** argv) {
     int code = 0;
     {
         AppDelegate app;
+        if (options.battleLevel > 0) app.setStartLevel(options.battleLevel);
         code = engine::Runtime::run(app, toRunOptions(options));
         engine::Runtime::shutdown();
     }

@@ -60,6 +60,7 @@ TEST_F(HostCommandLineTest, GoodCommandLines) {
         {{"--size", "1136x640", "--headless", "--frames", "1"}, BackendKind::Headless, 1, 1136, 640, false},
         {{"--data-dir", "@new/deeper", "--resources", "@res"}, BackendKind::Window, 0, 960, 640, false},
         {{"--touches", "@good.txt", "--frames", "10"}, BackendKind::Headless, 10, 960, 640, false},
+        {{"--battle", "3"}, BackendKind::Window, 0, 960, 640, false},
     };
     for (const Case& c : cases) {
         HostOptions options;
@@ -79,9 +80,10 @@ TEST_F(HostCommandLineTest, ValuesReachTheRuntimeOptions) {
     HostOptions options;
     std::string error;
     ASSERT_TRUE(parse({"--offscreen", "--frames", "7", "--screenshot", "@shot.png", "--size", "320x200",
-                       "--data-dir", "@data", "--resources", "@res", "--touches", "@good.txt"},
+                       "--data-dir", "@data", "--resources", "@res", "--touches", "@good.txt", "--battle", "12"},
                       options, error))
         << error;
+    EXPECT_EQ(options.battleLevel, 12);
     engine::RuntimeOptions runtime = toRuntimeOptions(options);
     EXPECT_EQ(runtime.backend, BackendKind::Offscreen);
     EXPECT_EQ(runtime.width, 320);
@@ -124,6 +126,8 @@ TEST_F(HostCommandLineTest, BadCommandLinesGiveOneLineNamingTheProblem) {
         {{"--touches", "@missing.txt"}, "--touches"},
         {{"--touches", "@bad.txt"}, "line 2"},
         {{"--headless=yes"}, "--headless"},
+        {{"--battle", "0"}, "--battle"},
+        {{"--battle", "two"}, "--battle"},
     };
     for (const Case& c : cases) {
         HostOptions options;
@@ -139,7 +143,7 @@ TEST_F(HostCommandLineTest, BadCommandLinesGiveOneLineNamingTheProblem) {
 TEST(HostUsageTest, TheHelpNamesEveryOption) {
     std::string usage = commandLineUsage();
     for (const char* option : {"--headless", "--offscreen", "--frames", "--screenshot", "--size", "--data-dir",
-                               "--resources", "--touches", "--help"})
+                               "--resources", "--touches", "--battle", "--help"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
 }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "../game/BattleSceneFixture.h"
+#include "AppDelegate.h"
 #include "Coin.h"
 
 namespace {
@@ -250,6 +251,23 @@ TEST_F(BattleScenario, TutorialLossPointsAtAgainWhichStartsANewBattle) {
     EXPECT_EQ(fresh->battleState, BattleReady);
     EXPECT_EQ(fresh->usedTime, 0);
     EXPECT_EQ(countdown, 3);
+}
+
+// The host's testing start (--battle N): the launch chooses level N and runs its battle.
+TEST_F(BattleScenario, StartUpCanGoStraightIntoABattle) {
+    SettingsKeys::setInt(SettingsKeys::SpecialLevel, 1);
+    AppDelegate app;
+    app.setStartLevel(2);
+    ASSERT_TRUE(app.applicationDidFinishLaunching());
+    frames(1);
+    engine::Scene* running = engine::Director::getInstance()->getRunningScene();
+    ASSERT_NE(running, nullptr);
+    auto* battle = dynamic_cast<GameScene*>(running->getChildByTag(GameScene::SceneTag));
+    ASSERT_NE(battle, nullptr);
+    EXPECT_EQ(battle->levelNumber, 2);
+    EXPECT_TRUE(battle->levelError.empty());
+    EXPECT_EQ(SettingsKeys::getInt(SettingsKeys::CurrentLevel), 2);
+    EXPECT_EQ(SettingsKeys::getInt(SettingsKeys::SpecialLevel), 0);
 }
 
 }  // namespace
