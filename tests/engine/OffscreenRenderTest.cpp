@@ -228,6 +228,68 @@ TEST_F(OffscreenRenderTest, ASmallSceneIsDrawnWhereAndHowItShould) {
     EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0u);
 }
 
+// Whole pictures (not sheet frames) as the game draws them: a screen-sized background, then
+// pictures turned a quarter, half-scaled inside a turned parent, and mirrored.
+TEST_F(OffscreenRenderTest, TurnedAndMirroredPicturesOverAFullScreenBackground) {
+    Picture backdrop(960, 640);
+    backdrop.fill(0, 0, 960, 640, kBackground);
+    ASSERT_TRUE(backdrop.save(m_res + "backdrop.png"));
+    Picture arrow(40, 80);  // green top half, yellow bottom half
+    arrow.fill(0, 0, 40, 40, kGreen);
+    arrow.fill(0, 40, 40, 40, kYellow);
+    ASSERT_TRUE(arrow.save(m_res + "arrow.png"));
+
+    Director* director = Director::getInstance();
+    GLView* view = GLView::create("Turns");
+    view->setDesignResolutionSize(960, 640, ResolutionPolicy::FIXED_HEIGHT);
+    director->setOpenGLView(view);
+    Scene* scene = Scene::create();
+    Sprite* background = Sprite::create("backdrop.png");
+    background->setPosition(480, 320);
+    scene->addChild(background);
+
+    struct Case { float x, y, rotation, scaleY; Vec2 greenAt, yellowAt; };
+    const Case cases[] = {
+        {200, 300, 90.f, 1.f, {220, 300}, {180, 300}},    // clockwise: top points right
+        {400, 300, -90.f, 1.f, {380, 300}, {420, 300}},   // anticlockwise: top points left
+        {600, 300, 180.f, 1.f, {600, 280}, {600, 320}},   // upside down
+        {800, 300, 0.f, -1.f, {800, 280}, {800, 320}},    // mirrored top to bottom
+    };
+    for (const Case& c : cases) {
+        Sprite* s = Sprite::create("arrow.png");
+        s->setPosition(c.x, c.y);
+        s->setRotation(c.rotation);
+        s->setScaleY(c.scaleY);
+        scene->addChild(s);
+    }
+    // A half-scale picture turned inside a turned parent ends up turned twice.
+    Node* parent = Node::create();
+    parent->setPosition(200, 500);
+    parent->setRotation(90.f);
+    Sprite* child = Sprite::create("arrow.png");
+    child->setScale(0.5f);
+    child->setRotation(90.f);
+    parent->addChild(child);
+    scene->addChild(parent);
+
+    director->runWithScene(scene);
+    frames(1);
+    const std::string path = m_dataDir + "turns.png";
+    ASSERT_TRUE(Runtime::saveScreenshot(path));
+    keepForPeople(path);
+    Shot shot(path);
+    ASSERT_TRUE(shot.ok());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rotation);
+        EXPECT_TRUE(near(shot.at(int(c.greenAt.x), int(c.greenAt.y)), kGreen));
+        EXPECT_TRUE(near(shot.at(int(c.yellowAt.x), int(c.yellowAt.y)), kYellow));
+    }
+    EXPECT_TRUE(near(shot.at(200, 490), kGreen));  // the twice-turned child points down
+    EXPECT_TRUE(near(shot.at(200, 510), kYellow));
+    EXPECT_TRUE(near(shot.at(5, 5), kBackground));
+    EXPECT_TRUE(near(shot.at(954, 634), kBackground));
+}
+
 TEST_F(OffscreenRenderTest, TheViewScaleMapsTheDesignAreaOntoTheSurface) {
     Director* director = Director::getInstance();
     GLView* view = GLView::create("Scaled");

@@ -62,6 +62,51 @@ void SdlRenderer::drawTexture(const Texture& texture, const Rect& source, bool r
     SDL_Texture* sdlTexture = impl->textureFor(m_renderer);
     if (!sdlTexture) return;
 
+    SDL_FPoint pixels[4];
+    for (int i = 0; i < 4; ++i) pixels[i] = toPixels(corners[i]);
+    // SDL's software renderer mishandles textured geometry (it crashes on large quads and
+    // turns quarter-rotated ones the wrong way), so every quad that is a rectangle goes
+    // through RenderCopyEx; only sheared quads need the triangle path.
+    if (drawAsRotatedCopy(sdlTexture, source, rotated, pixels, color)) return;
+    drawAsGeometry(texture, sdlTexture, source, rotated, pixels, color);
+}
+
+bool SdlRenderer::drawAsRotatedCopy(SDL_Texture* sdlTexture, const Rect& source, bool rotated,
+                                    const SDL_FPoint pixels[4], const Color4B& color) {
+    // Edges from the bottom-left corner, in output pixels (y down).
+    const float ux = pixels[1].x - pixels[0].x, uy = pixels[1].y - pixels[0].y;
+    const float vx = pixels[3].x - pixels[0].x, vy = pixels[3].y - pixels[0].y;
+    const float width = std::sqrt(ux * ux + uy * uy), height = std::sqrt(vx * vx + vy * vy);
+    if (width < 1e-3f || height < 1e-3f) return true;  // nothing visible
+    if (std::fabs(ux * vx + uy * vy) > 1e-3f * width * height) return false;  // sheared
+
+    // An upright quad has its "up" edge turned counter-clockwise from its "right" edge on
+    // screen (negative cross product with y down); the other way round it is mirrored.
+    const bool mirrored = ux * vy - uy * vx > 0.f;
+    double angle = std::atan2(uy, ux) * 180.0 / M_PI;
+    const SDL_FPoint centre{(pixels[0].x + pixels[2].x) * 0.5f, (pixels[0].y + pixels[2].y) * 0.5f};
+    SDL_FRect destination{centre.x - width * 0.5f, centre.y - height * 0.5f, width, height};
+    SDL_Rect src{int(std::lround(source.origin.x)), int(std::lround(source.origin.y)),
+                 int(std::lround(source.size.width)), int(std::lround(source.size.height))};
+    if (rotated) {
+        // The frame lies turned 90 degrees clockwise in the sheet: draw its sheet rectangle
+        // turned back a quarter, with the destination's sides swapped.
+        src.w = int(std::lround(source.size.height));
+        src.h = int(std::lround(source.size.width));
+        destination = SDL_FRect{centre.x - height * 0.5f, centre.y - width * 0.5f, height, width};
+        angle -= 90.0;
+    }
+    if (src.w <= 0 || src.h <= 0) return true;
+    SDL_SetTextureColorMod(sdlTexture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(sdlTexture, color.a);
+    SDL_SetTextureBlendMode(sdlTexture, SDL_BLENDMODE_BLEND);
+    const SDL_RendererFlip flip = mirrored ? (rotated ? SDL_FLIP_HORIZONTAL : SDL_FLIP_VERTICAL) : SDL_FLIP_NONE;
+    SDL_RenderCopyExF(m_renderer, sdlTexture, &src, &destination, angle, nullptr, flip);
+    return true;
+}
+
+void SdlRenderer::drawAsGeometry(const Texture& texture, SDL_Texture* sdlTexture, const Rect& source, bool rotated,
+                                 const SDL_FPoint pixels[4], const Color4B& color) {
     const float tw = float(texture.getPixelsWide()), th = float(texture.getPixelsHigh());
     const float x = source.origin.x, y = source.origin.y;
     const float w = source.size.width, h = source.size.height;
@@ -79,9 +124,11 @@ void SdlRenderer::drawTexture(const Texture& texture, const Rect& source, bool r
         uv[2] = {x + w, y};
         uv[3] = {x, y};
     }
+    SDL_SetTextureColorMod(sdlTexture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(sdlTexture, 255);
     SDL_Vertex vertices[4];
     for (int i = 0; i < 4; ++i) {
-        vertices[i].position = toPixels(corners[i]);
+        vertices[i].position = pixels[i];
         vertices[i].color = toSdl(color);
         vertices[i].tex_coord = SDL_FPoint{uv[i].x / tw, uv[i].y / th};
     }
@@ -95,6 +142,15 @@ void SdlRenderer::fillQuad(const Vec2 corners[4], const Color4B& color) {
         vertices[i].position = toPixels(corners[i]);
         vertices[i].color = toSdl(color);
         vertices[i].tex_coord = SDL_FPoint{0.f, 0.f};
+    }
+    const SDL_FPoint& bl = vertices[0].position;
+    const SDL_FPoint& tr = vertices[2].position;
+    if (bl.y == vertices[1].position.y && bl.x == vertices[3].position.x) {
+        // Axis-aligned: a plain rectangle fill, the software renderer's sturdiest path.
+        SDL_FRect rect{std::min(bl.x, tr.x), std::min(bl.y, tr.y), std::fabs(tr.x - bl.x), std::fabs(tr.y - bl.y)};
+        SDL_SetRenderDrawColor(m_renderer, color.r, color.g, color.b, color.a);
+        SDL_RenderFillRectF(m_renderer, &rect);
+        return;
     }
     SDL_RenderGeometry(m_renderer, nullptr, vertices, 4, kQuadIndices, 6);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // SdlRenderer: the scene renderer on an SDL_Renderer, shared by the window and the offscreen
-// surface. Textured quads go through SDL_RenderGeometry, so any affine transform, colour
-// modulation and opacity work on every SDL render driver, the software one included.
+// surface. Rectangular quads go through SDL_RenderCopyEx (rotation, scale, mirror, colour and
+// opacity); sheared ones through SDL_RenderGeometry.
 
 #include <vector>
 
@@ -37,6 +37,11 @@ public:
 
 private:
     SDL_FPoint toPixels(const Vec2& design) const;
+    /// Draws a quad that is a rectangle (any turn, scale or mirror); false for a sheared one.
+    bool drawAsRotatedCopy(SDL_Texture* sdlTexture, const Rect& source, bool rotated, const SDL_FPoint pixels[4],
+                           const Color4B& color);
+    void drawAsGeometry(const Texture& texture, SDL_Texture* sdlTexture, const Rect& source, bool rotated,
+                        const SDL_FPoint pixels[4], const Color4B& color);
     void applyClip();
     void readBackFrame();
 
