@@ -5,4 +5,5 @@ ia_add_gtest(Battle2Tests
     game/TapLayerTest.cpp
     game/PickupsTest.cpp
     game/Levels4To9Test.cpp
+    game/Battle2ScreenshotTest.cpp
   LIBS game)
