@@ -1,4 +1,5 @@
 ia_add_gtest(BattleScenarioTests
   SOURCES
     scenario/BattleScenarioTest.cpp
+    scenario/BattleScreenshotTest.cpp
   LIBS game)

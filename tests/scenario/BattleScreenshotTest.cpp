@@ -1,0 +1,69 @@
+// A running battle and each of its end screens, drawn offscreen to PNGs in the test's working
+// folder (battle-*.png) for a person to look at.
+
+#include "../game/BattleSceneFixture.h"
+#include "SkillNode.h"
+
+namespace {
+
+using namespace battle;
+
+class BattleScreenshotTest : public BattleSceneTest {
+protected:
+    engine::BackendKind backendKind() const override { return engine::BackendKind::Offscreen; }
+    void shoot(const std::string& name) {
+        frames(1);
+        EXPECT_TRUE(engine::Runtime::saveScreenshot("battle-" + name + ".png"));
+    }
+    void knockOutNextFrame(Ball* insect) {
+        put(insect, 50, insect->getPositionY());
+        insect->getBody()->SetLinearVelocity(b2Vec2(-40, 0));
+    }
+};
+
+const std::string kArena = levelText(
+    {floorTile(1, 240, 160), floorTile(1, 720, 160), floorTile(1, 240, 480), floorTile(1, 720, 480),
+     floorTile(1, 1200, 160), floorTile(1, 1200, 480)},
+    {object(2, 760, 300, 0, 0.8f), object(1, 300, 520)},
+    {hero(480, 320), enemy(1, 250, 200), enemy(2, 700, 480), enemy(3, 1700, 1100)});
+
+TEST_F(BattleScreenshotTest, RunningBattle) {
+    start(95, kArena);
+    untilPlaying();
+    // A knocked-out enemy's ghost and coins, a stored skill, an off-screen pointer.
+    knockOutNextFrame(game->enemies.at(0));
+    SkillNode* pickup = SkillNode::create(game, TypeMassDownPickup, game->player->getPosition());
+    game->battleLayer->addChild(pickup, 9998);
+    frames(20);
+    shoot("running");
+}
+
+TEST_F(BattleScreenshotTest, WinOverlay) {
+    start(96, levelText({floorTile(1, 240, 160), floorTile(1, 720, 160), floorTile(1, 240, 480),
+                         floorTile(1, 720, 480)},
+                        {}, {hero(480, 320), enemy(1, 250, 200)}));
+    untilPlaying();
+    knockOutNextFrame(game->enemies.at(0));
+    seconds(7.f);
+    ASSERT_NE(overlay<GameWinScene>(), nullptr);
+    shoot("win");
+}
+
+TEST_F(BattleScreenshotTest, LoseOverlayWithTheTutorialTip) {
+    SceneManager::getInstance()->setTeachingMode(1);
+    start(97, kArena);
+    untilPlaying();
+    put(game->player, 480, 60);
+    game->player->getBody()->SetLinearVelocity(b2Vec2(0, -40));
+    seconds(1.f);
+    ASSERT_NE(overlay<GameOverScene>(), nullptr);
+    shoot("lose");
+}
+
+TEST_F(BattleScreenshotTest, LevelThatCannotBePlayed) {
+    start(98, levelText({}, {}, {enemy(1, 250, 200)}));
+    ASSERT_FALSE(game->levelError.empty());
+    shoot("level-error");
+}
+
+}  // namespace
