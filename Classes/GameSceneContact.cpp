@@ -156,7 +156,9 @@ bool GameScene::knockOutAtBoundary(b2Sprite* piece, const engine::Vec2& point) {
         scene->runAction(engine::Sequence::create({engine::MoveTo::create(0.05f, engine::Vec2(5.f, 0.f)),
                                                    engine::MoveTo::create(0.05f, engine::Vec2(-5.f, 0.f)),
                                                    engine::MoveTo::create(0.05f, engine::Vec2(0.f, 5.f)),
-                                                   engine::MoveTo::create(0.05f, engine::Vec2(0.f, -5.f))}));
+                                                   engine::MoveTo::create(0.05f, engine::Vec2(0.f, -5.f)),
+                                                   // Back at rest, so the overlay is not drawn 5 px off.
+                                                   engine::MoveTo::create(0.05f, engine::Vec2(0.f, 0.f))}));
     }
     gameLose();
     return true;

@@ -204,9 +204,18 @@ TEST_F(BattleScenario, PlayerAtTheBoundaryLoses) {
     EXPECT_EQ(SettingsKeys::getInt(SettingsKeys::CurrentGold), game->getGoldBonus());
     EXPECT_EQ(manager->getIntValue("keldor"), goldBefore);
     EXPECT_EQ(spritesAtZ(100089), 1);
+    // The screen shakes and comes back to rest.
+    engine::Scene* running = engine::Director::getInstance()->getRunningScene();
+    bool shook = false;
+    for (int i = 0; i < 12; ++i) {
+        frames(1);
+        shook = shook || running->getPosition() != engine::Vec2(0, 0);
+    }
+    EXPECT_TRUE(shook);
     // Nothing changes once it is over.
     seconds(6.f);
     EXPECT_EQ(overlay<GameWinScene>(), nullptr);
+    EXPECT_EQ(running->getPosition(), engine::Vec2(0, 0));
 }
 
 TEST_F(BattleScenario, EnemiesThinkAndPointersFollowThem) {
