@@ -54,7 +54,7 @@ TEST_P(LevelShotTest, HazardsOnThePackagedLevel) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, LevelShotTest,
                          ::testing::Values(Shot{4, 4.5f, 480, 320}, Shot{5, 3.f, 600, 500}, Shot{6, 5.f, 960, 640},
-                                           Shot{7, 5.f, 960, 640}, Shot{8, 4.6f, 960, 640}, Shot{9, 7.5f, 1440, 640}));
+                                           Shot{7, 5.f, 960, 640}, Shot{8, 6.6f, 960, 640}, Shot{9, 7.5f, 1440, 640}));
 
 // A grass floor over the whole map.
 std::vector<std::string> grass() {
