@@ -184,15 +184,16 @@ bool GameScene::init() {
 
 std::string GameScene::levelProblem(VRN_Reader* reader) const {
     if (reader->mapWidth <= 0 || reader->mapHeight <= 0) return "the map size must be above 0";
-    bool hasPlayer = false;
+    int players = 0;
     for (CItemData* item : reader->insectItems) {
         if (item->isPlayer == 1) {
-            hasPlayer = true;
+            ++players;
         } else if (item->itemType < 1 || item->itemType > InsectKinds) {
             return "an enemy names insect kind " + std::to_string(item->itemType) + " (kinds are 1 to 8)";
         }
     }
-    if (!hasPlayer) return "the level has no player line";
+    if (players == 0) return "the level has no player line";
+    if (players > 1) return "the level has more than one player line";
     int chosen = SettingsKeys::getInt(SettingsKeys::CurrentInsect);
     if (chosen < 0 || chosen >= InsectKinds) {
         return "the chosen insect row " + std::to_string(chosen) + " is not one of 0 to 7";

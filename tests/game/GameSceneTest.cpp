@@ -133,6 +133,7 @@ struct BadLevel {
     const char* text;  // null: no file at all
     int chosenInsect;
 };
+void PrintTo(const BadLevel& bad, std::ostream* out) { *out << bad.name; }
 
 class BadLevelTest : public BattleSceneTest, public ::testing::WithParamInterface<BadLevel> {};
 
@@ -170,11 +171,13 @@ const std::string kGood = levelText({}, {}, {hero(960, 640), enemy(1, 300, 300)}
 const std::string kNoPlayer = levelText({}, {}, {enemy(1, 300, 300)});
 const std::string kKindNine = levelText({}, {}, {hero(960, 640), enemy(9, 300, 300)});
 const std::string kKindZero = levelText({}, {}, {hero(960, 640), enemy(0, 300, 300)});
+const std::string kTwoPlayers = levelText({}, {}, {hero(960, 640), hero(300, 300), enemy(1, 600, 600)});
 
 INSTANTIATE_TEST_SUITE_P(Files, BadLevelTest,
                          ::testing::Values(BadLevel{"missing", nullptr, 0}, BadLevel{"noPlayer", kNoPlayer.c_str(), 0},
                                            BadLevel{"kindNine", kKindNine.c_str(), 0},
                                            BadLevel{"kindZero", kKindZero.c_str(), 0},
+                                           BadLevel{"twoPlayers", kTwoPlayers.c_str(), 0},
                                            BadLevel{"chosenRowEight", kGood.c_str(), 8}),
                          [](const ::testing::TestParamInfo<BadLevel>& info) { return std::string(info.param.name); });
 
