@@ -124,6 +124,46 @@ TEST_F(SkillsTest, ReactionReachIsStrictlyBelowAndPushesOrPulls) {
     EXPECT_FLOAT_EQ(velocity(foe(2)).x, 1.f);
 }
 
+// Each zone operation reaches the enemies strictly below its reach around the caster: one
+// enemy 1 px inside it is hit, one exactly at it is not.
+struct ZoneCase {
+    int skillId;
+    float baseReach;
+};
+void PrintTo(const ZoneCase& c, std::ostream* os) { *os << "skill " << c.skillId; }
+class ZoneReachTest : public SkillsTest, public ::testing::WithParamInterface<ZoneCase> {
+protected:
+    // Whether the zone of the skill has reached `enemy`; `before` is its density before.
+    static bool hit(int skillId, Ball* enemy, float before) {
+        switch (skillId) {
+            case 211: return enemy->getBody()->GetFixtureList()->GetDensity() < before;
+            case 206: return enemy->getMode() == ModeSlimed;
+            case 208: return enemy->getMode() == ModeStoned;
+            case 209: return enemy->getMode() == ModeSupersonic;
+            case 210: return enemy->getBody()->GetLinearVelocity().Length() > 5.f;
+            default: return enemy->getMode() == ModeFrozen;
+        }
+    }
+};
+
+TEST_P(ZoneReachTest, StrictlyBelowTheReach) {
+    const ZoneCase c = GetParam();
+    const float reach = c.baseReach + 10.f * 2;
+    start(5, levelText({}, {},
+                       {hero(400, 600), enemy(2, 400 + reach - 1, 600), enemy(3, 400, 600 + reach)}));
+    for (int row = 0; row < 8; ++row) game->skillTable[row].gotNum = 2;
+    const float before[2] = {density(foe(0)), density(foe(1))};
+    game->castSkill(game->player, c.skillId);
+    seconds(0.35f);
+    EXPECT_TRUE(hit(c.skillId, foe(0), before[0]));
+    EXPECT_FALSE(hit(c.skillId, foe(1), before[1]));
+    EXPECT_TRUE(overlays().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Zones, ZoneReachTest,
+                         ::testing::Values(ZoneCase{211, 200}, ZoneCase{206, 200}, ZoneCase{208, 200},
+                                           ZoneCase{209, 200}, ZoneCase{210, 150}, ZoneCase{205, 200}));
+
 TEST_F(SkillsTest, SlimeComesInTwoPulses) {
     start(5, levelText({}, {}, {hero(400, 400), enemy(1, 560, 400), enemy(2, 1500, 1100)}));
     const float base = density(foe(0));
