@@ -7,6 +7,7 @@
 #include "../game/BattleSceneFixture.h"
 #include "AppDelegate.h"
 #include "Coin.h"
+#include "SkillNode.h"
 
 namespace {
 
@@ -260,6 +261,40 @@ TEST_F(BattleScenario, TutorialLossPointsAtAgainWhichStartsANewBattle) {
     EXPECT_EQ(fresh->battleState, BattleReady);
     EXPECT_EQ(fresh->usedTime, 0);
     EXPECT_EQ(countdown, 3);
+}
+
+TEST_F(BattleScenario, TimedLevelFourEndsAtThirtySecondsWithoutPickups) {
+    SettingsKeys::setInt(SettingsKeys::UserTime, 77);
+    start(4, kTwoEnemies);
+    untilPlaying();
+    // Held still for the whole battle, so that the clock decides it.
+    for (Ball* insect : game->enemies) insect->setMode(ModeSilenced);
+    seconds(29.5f);
+    EXPECT_EQ(game->battleState, BattlePlaying);
+    EXPECT_TRUE(pieces<SkillNode>().empty());
+    seconds(1.f);
+    EXPECT_EQ(game->battleState, BattleOver);
+    EXPECT_NE(overlay<GameWinScene>(), nullptr);
+    EXPECT_EQ(game->usedTime, 30);
+    EXPECT_EQ(SettingsKeys::getInt(SettingsKeys::UserTime), 77);
+    seconds(2.f);
+    EXPECT_EQ(game->usedTime, 32);
+}
+
+TEST_F(BattleScenario, PickupsEveryEvenSecondAndFiftyCoinsOnSpecialLevels) {
+    SettingsKeys::setInt(SettingsKeys::SpecialLevel, 1);
+    SettingsKeys::setInt(SettingsKeys::SpecialLevelNum, 3);
+    start(103, kTwoEnemies);
+    untilPlaying();
+    while (game->usedTime < 2) {
+        EXPECT_TRUE(pieces<SkillNode>().empty());
+        frames(1);
+    }
+    // Spawned by the tick of this frame, before any insect could touch it.
+    EXPECT_EQ(pieces<SkillNode>().size(), 1u);
+    throwLeft(game->enemies.at(0));
+    for (int i = 0; i < 30 && game->enemies.size() == 2; ++i) frames(1);
+    EXPECT_EQ(spritesAtZ(1098), 50);
 }
 
 // The host's testing start (--battle N): the launch chooses level N and runs its battle.
