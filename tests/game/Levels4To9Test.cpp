@@ -89,3 +89,22 @@ TEST_P(PackagedLevelTest, BuildsAndRuns) {
 INSTANTIATE_TEST_SUITE_P(Levels, PackagedLevelTest, ::testing::Range(4, 10));
 
 }  // namespace
+
+namespace {
+
+TEST_F(Levels4To9Test, OnLevelNineTheDroppersBombsFinishMapObjects) {
+    engine::FileUtils::getInstance()->setSearchPaths({"height_960"});
+    SettingsKeys::setInt(SettingsKeys::CurrentLevel, 9);
+    engine::Scene* scene = GameScene::createScene();
+    engine::Director::getInstance()->runWithScene(scene);
+    game = static_cast<GameScene*>(scene->getChildByTag(GameScene::SceneTag));
+    srand48(9);
+    // The enemies stay where they are, so the battle goes on while the bombs fall.
+    for (Ball* enemy : game->enemies) enemy->thinkFunction = nullptr;
+    const std::size_t objects = game->mapObjects.size();
+    seconds(24.f);
+    ASSERT_EQ(game->battleState, BattlePlaying);
+    EXPECT_LT(game->mapObjects.size(), objects);
+}
+
+}  // namespace
