@@ -18,6 +18,7 @@ namespace {
 constexpr int kNoSkillNumber = 116;
 constexpr int kSkillCount = 8;
 constexpr int kSkillTableRows = 11;
+constexpr int kInsectRows = 8;
 // Slot buttons: below this tag a slot is free; a used slot gets kUsedSlotTag.
 constexpr int kFreeSlotBelow = 200;
 constexpr int kUsedSlotTag = 40;
@@ -86,7 +87,8 @@ int pickupKindForSkillNumber(int number) {
 }
 
 bool GameScene::bOwnSkill(Ball* insect, int number) {
-    if (!insectTable || !insect) return false;
+    // The insect table has one row per kind 1 to 8.
+    if (!insectTable || !insect || insect->insectType < 1 || insect->insectType > kInsectRows) return false;
     const SInsectInfo& row = insectTable[insect->insectType - 1];
     for (int id : {row.skill1, row.skill2, row.skill3})
         if (skillIdToIndex(id) == number) return true;
