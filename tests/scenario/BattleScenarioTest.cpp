@@ -297,6 +297,42 @@ TEST_F(BattleScenario, PickupsEveryEvenSecondAndFiftyCoinsOnSpecialLevels) {
     EXPECT_EQ(spritesAtZ(1098), 50);
 }
 
+TEST_F(BattleScenario, CameraKeepsThePlayerInTheBandAndNeverShowsBeyondTheMap) {
+    start(87, kTwoEnemies);
+    untilPlaying();
+    for (Ball* insect : game->enemies) insect->setMode(ModeSilenced);
+    engine::Size visible = engine::Director::getInstance()->getVisibleSize();
+    float w = visible.width, h = visible.height;
+    // From the start point up to the top-right corner, down to the bottom-left one and back,
+    // about 10 px a frame.
+    std::vector<engine::Vec2> corners = {game->player->getPosition(), {1820, 1180}, {100, 100}, {960, 640}};
+    std::vector<engine::Vec2> path;
+    for (std::size_t i = 0; i + 1 < corners.size(); ++i) {
+        int steps = int(corners[i].distance(corners[i + 1]) / 10);
+        for (int k = 1; k <= steps; ++k) path.push_back(corners[i] + (corners[i + 1] - corners[i]) * (float(k) / steps));
+    }
+    for (const engine::Vec2& at : path) {
+        put(game->player, at.x, at.y);
+        game->player->getBody()->SetLinearVelocity(b2Vec2(0, 0));
+        frames(1);
+        engine::Vec2 layer = game->battleLayer->getPosition();
+        ASSERT_LE(layer.x, 0.f);
+        ASSERT_GE(layer.x, w - 1920 - 1);
+        ASSERT_LE(layer.y, 0.f);
+        ASSERT_GE(layer.y, h - 1280 - 1);
+        // Away from the map's edges the insect stays in the middle band.
+        engine::Vec2 onScreen = at + layer;
+        if (at.x > 0.3f * w + 16 && at.x < 1920 - 0.3f * w - 16) {
+            ASSERT_GE(onScreen.x, 0.3f * w - 16) << at.x;
+            ASSERT_LE(onScreen.x, 0.7f * w + 16) << at.x;
+        }
+        if (at.y > 0.3f * h + 16 && at.y < 1280 - 0.3f * h - 16) {
+            ASSERT_GE(onScreen.y, 0.3f * h - 16) << at.y;
+            ASSERT_LE(onScreen.y, 0.7f * h + 16) << at.y;
+        }
+    }
+}
+
 // The host's testing start (--battle N): the launch chooses level N and runs its battle.
 TEST_F(BattleScenario, StartUpCanGoStraightIntoABattle) {
     SettingsKeys::setInt(SettingsKeys::SpecialLevel, 1);
