@@ -61,7 +61,7 @@ class GameScene : public engine::Layer, public b2ContactListener {
 public:
     // Scene id of the battle: tag and z-order of the layer in its scene.
     static constexpr int SceneTag = 103;
-    // Tags and z-orders on the battle layer.
+    // Z-orders, tags and action tags on this layer and its pieces.
     static constexpr int OverlayZOrder = 9999;
     static constexpr int ReadyTipTag = 9789;
     static constexpr int CountdownActionTag = 777;
