@@ -169,8 +169,14 @@ TEST_F(BattleScenario, WinFiveSecondsAfterTheLastEnemy) {
     touchDown(480, 320);
     EXPECT_TRUE(game->player->charging);
     touchUp(480, 320);
+    // Knocked out now, the player still wins.
+    put(game->player, 960, 60);
+    game->player->getBody()->SetLinearVelocity(b2Vec2(0, -40));
+    frames(30);
+    EXPECT_EQ(game->battleState, BattleWon);
+    EXPECT_EQ(overlay<GameOverScene>(), nullptr);
 
-    seconds(4.8f);
+    seconds(4.3f);
     EXPECT_EQ(overlay<GameWinScene>(), nullptr);
     seconds(0.3f);
     ASSERT_NE(overlay<GameWinScene>(), nullptr);
