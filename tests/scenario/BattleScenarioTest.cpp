@@ -326,15 +326,16 @@ TEST_F(BattleScenario, CameraKeepsThePlayerInTheBandAndNeverShowsBeyondTheMap) {
         ASSERT_GE(layer.x, w - 1920 - 1);
         ASSERT_LE(layer.y, 0.f);
         ASSERT_GE(layer.y, h - 1280 - 1);
-        // Away from the map's edges the insect stays in the middle band.
-        engine::Vec2 onScreen = at + layer;
-        if (at.x > 0.3f * w + 16 && at.x < 1920 - 0.3f * w - 16) {
-            ASSERT_GE(onScreen.x, 0.3f * w - 16) << at.x;
-            ASSERT_LE(onScreen.x, 0.7f * w + 16) << at.x;
+        // Away from the map's edges the insect (where the step left it) stays in the middle band.
+        engine::Vec2 where = game->player->getPosition();
+        engine::Vec2 onScreen = where + layer;
+        if (where.x > 0.3f * w + 16 && where.x < 1920 - 0.3f * w - 16) {
+            ASSERT_GE(onScreen.x, 0.3f * w - 16) << where.x;
+            ASSERT_LE(onScreen.x, 0.7f * w + 16) << where.x;
         }
-        if (at.y > 0.3f * h + 16 && at.y < 1280 - 0.3f * h - 16) {
-            ASSERT_GE(onScreen.y, 0.3f * h - 16) << at.y;
-            ASSERT_LE(onScreen.y, 0.7f * h + 16) << at.y;
+        if (where.y > 0.3f * h + 16 && where.y < 1280 - 0.3f * h - 16) {
+            ASSERT_GE(onScreen.y, 0.3f * h - 16) << where.y;
+            ASSERT_LE(onScreen.y, 0.7f * h + 16) << where.y;
         }
     }
 }
