@@ -54,10 +54,12 @@ std::vector<int> headerValues(const std::string& line, size_t labelWidth, size_t
     return values;
 }
 
-// lo + (r mod (hi - lo + 1)); an empty or reversed range gives lo.
-int drawInRange(int lo, int hi) {
+// lo + (r mod (hi - lo + 1)) with r the generator's next number, which the battle's later
+// draws follow. Line 4 takes no number for a range of one value; an empty or reversed range
+// gives lo and takes none either.
+int drawInRange(int lo, int hi, bool drawForOneValue) {
     long long span = static_cast<long long>(hi) - lo + 1;
-    if (span <= 1) return lo;
+    if (span < 1 || (span == 1 && !drawForOneValue)) return lo;
     return static_cast<int>(lo + static_cast<long long>(lrand48()) % span);
 }
 
@@ -108,8 +110,8 @@ void VRN_Reader::calcString(int lineNumber, const std::string& line) {
         switch (lineNumber) {
         case 1: mapWidth = v[0]; mapHeight = v[1]; break;
         case 2: frictionKind = v[0]; break;
-        case 3: range3Value = drawInRange(v[0], v[1]); break;
-        case 4: range4Value = drawInRange(v[0], v[1]); break;
+        case 3: range3Value = drawInRange(v[0], v[1], true); break;
+        case 4: range4Value = drawInRange(v[0], v[1], false); break;
         case 5: line5Value = v[0]; break;
         case 6:
             for (int i = 0; i < 3; ++i) line6Flags[i] = v[i] == 1;

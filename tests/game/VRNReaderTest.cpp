@@ -1,5 +1,6 @@
 #include "VRN_Reader.h"
 
+#include <cstdlib>
 #include <string>
 
 #include "EngineTestEnv.h"
@@ -117,6 +118,27 @@ TEST_F(VRNReaderTest, BrokenLinesNeverCrashOrReadPastTheirLine) {
     }
     EXPECT_EQ(m_reader.range3Value, 5);
     EXPECT_EQ(m_reader.range4Value, 9);
+}
+
+// Lines 3 and 4 share the battle's generator, so the draws they take shift every later one.
+TEST_F(VRNReaderTest, RangeLinesTakeTheirDrawsFromTheOneGenerator) {
+    srand48(42);
+    long first = lrand48();
+    long second = lrand48();
+    long third = lrand48();
+
+    srand48(42);
+    VRN_Reader& r = read("mapSize: 960,640\nfriction:1\nrange3:  10,19\nrange4:    -5,4\n");
+    EXPECT_EQ(r.range3Value, 10 + first % 10);
+    EXPECT_EQ(r.range4Value, -5 + second % 10);
+    EXPECT_EQ(lrand48(), third);
+
+    // A one-value range still takes a number on line 3 but none on line 4.
+    srand48(42);
+    read(header("960,640", "0,0,0,0"));
+    EXPECT_EQ(r.range3Value, 5);
+    EXPECT_EQ(r.range4Value, 7);
+    EXPECT_EQ(lrand48(), second);
 }
 
 TEST_F(VRNReaderTest, MalformedValuesReadAsBoundedNumbers) {
