@@ -36,8 +36,8 @@ float parseFloat(const std::string& text) {
 
 // Truncation toward zero that cannot overflow an int.
 int truncateToInt(float value) {
-    if (value >= 2147483520.f) return INT_MAX;
-    if (value <= -2147483520.f) return INT_MIN;
+    if (value >= 2147483648.f) return INT_MAX;
+    if (value < -2147483648.f) return INT_MIN;
     return static_cast<int>(value);
 }
 

@@ -1,5 +1,6 @@
 #include "VRN_Reader.h"
 
+#include <climits>
 #include <cstdlib>
 #include <string>
 
@@ -150,6 +151,11 @@ TEST_F(VRNReaderTest, MalformedValuesReadAsBoundedNumbers) {
     EXPECT_EQ(r.decorItems[0]->rotation, 0.f);
     EXPECT_FLOAT_EQ(r.decorItems[0]->scale, 2.5f);
     EXPECT_EQ(r.decorItems[0]->moveType, 2147483647);
+
+    // The largest floats below the int limits still truncate to themselves.
+    read(header("960,640", "1,0,0,0") + "decor: 2147483520,1,1,1,1,-2147483648\n");
+    EXPECT_EQ(r.decorItems[0]->itemType, 2147483520);
+    EXPECT_EQ(r.decorItems[0]->moveType, INT_MIN);
 }
 
 TEST(VRNReaderSplitTest, EveryPieceIsAValueEvenWhenEmpty) {
