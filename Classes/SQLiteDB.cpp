@@ -114,7 +114,10 @@ bool SQLiteDB::copyPackagedDatabase(const std::string& source, const std::string
         engine::log("read db file %s error", source.empty() ? "(no packaged seed found)" : source.c_str());
         return false;
     }
-    if (!writeNewFile(target, bytes)) return false;
+    if (!writeNewFile(target, bytes)) {
+        engine::log("write db file %s error", target.c_str());
+        return false;
+    }
     engine::log("copy db success");
     return true;
 }
