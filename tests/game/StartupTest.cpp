@@ -191,4 +191,20 @@ TEST_F(StartupTest, ShortageAlertShowsOnceAndItsButtonsAct) {
     EXPECT_TRUE(logContains("I want to go to the stroe "));
 }
 
+TEST_F(StartupTest, ShortageAlertTitleNamesTheMissingCurrency) {
+    launch();
+    SceneManager* manager = SceneManager::getInstance();
+    // Distinct texts, so that the layout's own title cannot pass for either.
+    manager->setIntValue("lackGold", 111);
+    manager->setIntValue("lackStone", 222);
+    const std::string layoutTitle = "Not enough gold!";
+    const std::pair<int, std::string> cases[] = {{1, "111"}, {2, "222"}, {3, "111"}, {0, layoutTitle}, {7, layoutTitle}};
+    for (const auto& [kind, text] : cases) {
+        manager->showAlertLack(kind);
+        auto* title = dynamic_cast<engine::ui::TextBMFont*>(findWidgetByName(scene()->getChildByTag(alertTag), "title"));
+        ASSERT_NE(title, nullptr) << kind;
+        EXPECT_EQ(title->getString(), text) << kind;
+    }
+}
+
 }  // namespace
