@@ -97,6 +97,22 @@ TEST_F(StartupTest, HomeScreenPinsItsCornersToAWiderScreen) {
     EXPECT_EQ(widget("roleBtn")->getParent()->getPosition(), engine::Vec2(568.f, 320.f));
 }
 
+TEST_F(StartupTest, HomeScreenPinsItsCornersToATallerScreen) {
+    launch();
+    engine::GLView* view = engine::Director::getInstance()->getOpenGLView();
+    view->setFrameSize(960.f, 720.f);
+    view->setDesignResolutionSize(960.f, 640.f, engine::ResolutionPolicy::FIXED_WIDTH);
+    ASSERT_EQ(engine::Director::getInstance()->getVisibleSize(), engine::Size(960.f, 720.f));
+    engine::Director::getInstance()->replaceScene(UIScene::createScene());
+    frames(2);
+    engine::Node* layout = widget("cz")->getParent();
+    EXPECT_EQ(layout->getChildByTag(3)->getPosition(), engine::Vec2(0.f, 40.f));
+    EXPECT_EQ(layout->getChildByTag(4)->getPosition(), engine::Vec2(960.f, 40.f));
+    EXPECT_EQ(widget("achieveBtn")->getPosition(), engine::Vec2(790.f, 520.f));
+    EXPECT_EQ(layout->getPosition(), engine::Vec2(480.f, 360.f));
+    EXPECT_EQ(widget("roleBtn")->getParent()->getPosition(), engine::Vec2(480.f, 320.f));
+}
+
 TEST_F(StartupTest, SecondLaunchOpensThePlayersCopyAndForcesTheSoundBackOn) {
     std::filesystem::copy_file(seedDb(), writableDb());
     sqlitetest::exec(writableDb(), "update keyValue set value='4321' where key='keldor';");
