@@ -1,6 +1,7 @@
 // Start-up, the home screen it runs, the sound switch and the shortage alert, on the
 // headless engine with the build's resources.
 
+#include <algorithm>
 #include <filesystem>
 
 #include "AppDelegate.h"
@@ -17,6 +18,7 @@
 #include "engine/GLView.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
+#include "engine/SpriteFrame.h"
 #include "engine/UserDefault.h"
 #include "engine/ui/TextBMFont.h"
 #include "engine/ui/Widget.h"
@@ -82,6 +84,36 @@ TEST_F(StartupTest, FirstLaunchCopiesTheSeedSetsTheViewAndShowsTheHomeScreen) {
     EXPECT_FALSE(engine::Director::getInstance()->isAnimating());
     m_app.applicationWillEnterForeground();
     EXPECT_TRUE(engine::Director::getInstance()->isAnimating());
+}
+
+TEST_F(StartupTest, FlyCyclesItsFourFramesEveryPointEightSeconds) {
+    launch();
+    auto* fly = dynamic_cast<engine::Sprite*>(widget("cz")->getParent()->getChildByTag(98));
+    ASSERT_NE(fly, nullptr);
+    std::vector<engine::Rect> rects;
+    for (int i = 1; i <= 4; ++i) {
+        engine::SpriteFrame* frame =
+            engine::SpriteFrameCache::getInstance()->getSpriteFrameByName("indexFly" + std::to_string(i) + ".png");
+        ASSERT_NE(frame, nullptr) << i;
+        rects.push_back(frame->getRect());
+    }
+    // Runs of the frame shown, frame by frame over 2 s: 1, 2, 3, 4, 1, ... each 12 frames long.
+    std::vector<std::pair<int, int>> runs;
+    for (int f = 0; f < 120; ++f) {
+        const engine::Rect& now = fly->getTextureRect();
+        auto same = [&now](const engine::Rect& r) { return r.origin == now.origin && r.size == now.size; };
+        int shown = static_cast<int>(std::find_if(rects.begin(), rects.end(), same) - rects.begin()) + 1;
+        if (runs.empty() || runs.back().first != shown) runs.push_back({shown, 0});
+        ++runs.back().second;
+        frames(1);
+    }
+    ASSERT_GE(runs.size(), 8u);
+    for (size_t i = 1; i < runs.size(); ++i) {
+        EXPECT_EQ(runs[i].first, runs[i - 1].first % 4 + 1) << i;
+        if (i + 1 < runs.size()) {
+            EXPECT_EQ(runs[i].second, 12) << i;
+        }
+    }
 }
 
 TEST_F(StartupTest, HomeScreenPinsItsCornersToAWiderScreen) {
