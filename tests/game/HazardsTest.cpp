@@ -11,6 +11,7 @@
 #include "Battle2Fixture.h"
 #include "Bomb.h"
 #include "HardShield.h"
+#include "SkillNode.h"
 #include "b2Box.h"
 #include "shield.h"
 
@@ -428,6 +429,12 @@ TEST_F(HazardsTest, EnemyOnAVanishedTileIsRemoved) {
     EXPECT_EQ(game->battleState, BattlePlaying);
     EXPECT_EQ(game->enemies.size(), 1u);
     EXPECT_TRUE(logContains("kill some  insect "));
+    // Any piece on a vanished tile goes, a pickup as well.
+    engine::RefPtr<SkillNode> pickup(game->addSkillNode(1, 1200, 600));
+    game->battleLayer->addChild(pickup.get(), 9998);
+    frames(1);
+    EXPECT_EQ(pickup->getParent(), nullptr);
+    EXPECT_EQ(pickup->getMode(), ModeRemoved);
 }
 
 }  // namespace
