@@ -16,6 +16,7 @@
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/GLView.h"
+#include "engine/Runtime.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrame.h"
@@ -253,6 +254,34 @@ TEST_F(StartupTest, ShortageAlertTitleNamesTheMissingCurrency) {
         ASSERT_NE(title, nullptr) << kind;
         EXPECT_EQ(title->getString(), text) << kind;
     }
+}
+
+// Drawn offscreen for a person to look at: home-*.png in the test's working folder.
+class HomeScreenshotTest : public StartupTest {
+protected:
+    engine::BackendKind backendKind() const override { return engine::BackendKind::Offscreen; }
+    void shoot(const std::string& name) {
+        engine::Director::getInstance()->drawScene();
+        const std::string path = (std::filesystem::current_path() / name).string();
+        ASSERT_TRUE(engine::Runtime::saveScreenshot(path));
+        EXPECT_TRUE(std::filesystem::exists(path));
+    }
+};
+
+TEST_F(HomeScreenshotTest, HomeAndItsShortageAlertOnAWideScreen) {
+    // A 16:9 surface in place of the fixture's 3:2 one.
+    engine::Runtime::shutdown();
+    engine::RuntimeOptions options;
+    options.backend = backendKind();
+    options.width = 1136;
+    options.resourceRoot = IA_TEST_RESOURCE_ROOT;
+    options.writablePath = m_dataDir;
+    ASSERT_TRUE(engine::Runtime::init(options));
+    launch();
+    shoot("home-wide.png");
+    SceneManager::getInstance()->showAlertLack(AlertLackStone);
+    frames(1);
+    shoot("home-wide-alert.png");
 }
 
 }  // namespace
