@@ -128,6 +128,9 @@ TEST_F(StartupTest, HomeScreenPinsItsCornersToAWiderScreen) {
     EXPECT_EQ(layout->getChildByTag(4)->getPosition(), engine::Vec2(1048.f, 80.f));
     EXPECT_EQ(widget("lotteryBtn")->getPosition(), engine::Vec2(968.f, 560.f));
     EXPECT_EQ(widget("roleBtn")->getParent()->getPosition(), engine::Vec2(568.f, 320.f));
+    // The alert's 960 x 640 layout is centred in the visible area.
+    SceneManager::getInstance()->showAlertLack(AlertLackGold);
+    EXPECT_EQ(scene()->getChildByTag(alertTag)->getPosition(), engine::Vec2(88.f, 0.f));
 }
 
 TEST_F(StartupTest, HomeScreenPinsItsCornersToATallerScreen) {
