@@ -1,6 +1,7 @@
 // The battle scene's set-up, level building, bad level files, contact rules, charge
 // pushes, enemy AI steps and camera, each on a small level in the headless engine.
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 
@@ -405,6 +406,41 @@ TEST_F(EnemyAiTest, CentreTargetsStayNearTheMiddle) {
         EXPECT_GE(foe->targetPoint.y, 640 - 200);
         EXPECT_LE(foe->targetPoint.y, 640 + 199);
     }
+}
+
+// ---- coin shower ----
+
+// Each flying coin heads for (lrand48() mod R, lrand48() mod T), x drawn first, at R pixels a
+// second, and turns into a collectible coin where it lands.
+TEST_F(GameSceneTest, CoinShowerFliesToTargetsDrawnXThenY) {
+    start(74, levelText({}, {}, {hero(960, 640), enemy(1, 300, 300)}));
+    const long seed = 4242;
+    srand48(seed);
+    std::vector<engine::Vec2> targets;
+    for (int i = 0; i < 8; ++i) {
+        float x = float(lrand48() % 1920);
+        float y = float(lrand48() % 1280);
+        targets.emplace_back(x, y);
+    }
+    srand48(seed);
+    const engine::Vec2 from(960, 640);
+    game->showAddtionalCoin(from);
+    std::vector<engine::RefPtr<engine::Node>> flying;
+    for (engine::Node* child : game->battleLayer->getChildren())
+        if (child->getLocalZOrder() == 1098) flying.emplace_back(child);
+    ASSERT_EQ(flying.size(), 8u);
+
+    frames(6);  // 0.1 s: 192 px along the way, or landed
+    for (std::size_t i = 0; i < flying.size(); ++i) {
+        engine::Vec2 way = targets[i] - from;
+        float share = std::min(1.f, 192.f / way.length());
+        engine::Vec2 want = from + way * share;
+        EXPECT_NEAR(flying[i]->getPositionX(), want.x, 1.f) << "coin " << i;
+        EXPECT_NEAR(flying[i]->getPositionY(), want.y, 1.f) << "coin " << i;
+    }
+    seconds(0.6f);  // from the centre every target is within 0.6 s
+    EXPECT_EQ(spritesAtZ(1098), 0);
+    EXPECT_EQ(int(pieces<Coin>(TypeCoin).size()) + game->getGoldBonus(), 8);
 }
 
 // ---- camera and markers (called directly in the ready state) ----
