@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "BattleSceneFixture.h"
+#include "Bomb.h"
 #include "Coin.h"
 #include "SkillNode.h"
 #include "funAI.h"
@@ -127,6 +128,28 @@ TEST_P(FrictionKindTest, InsectDampingFollowsTheFrictionKind) {
 INSTANTIATE_TEST_SUITE_P(Kinds, FrictionKindTest,
                          ::testing::Values(std::make_pair(1, 4.0f), std::make_pair(2, 5.0f), std::make_pair(3, 6.0f),
                                            std::make_pair(7, 5.0f)));
+
+// The first three packaged levels: each builds, nobody starts on the boundary, and play begins
+// with every enemy still there.
+class FirstLevelsTest : public BattleSceneTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(FirstLevelsTest, BuildsAndStartsPlay) {
+    engine::FileUtils::getInstance()->setSearchPaths({"height_960"});
+    SettingsKeys::setInt(SettingsKeys::CurrentLevel, GetParam());
+    engine::Scene* scene = GameScene::createScene();
+    engine::Director::getInstance()->runWithScene(scene);
+    game = static_cast<GameScene*>(scene->getChildByTag(GameScene::SceneTag));
+    ASSERT_TRUE(game->levelError.empty()) << game->levelError;
+    ASSERT_NE(game->player, nullptr);
+    std::size_t enemies = game->enemies.size();
+    EXPECT_GE(enemies, 2u);
+    untilPlaying();
+    EXPECT_EQ(game->battleState, BattlePlaying);
+    EXPECT_EQ(game->enemies.size(), enemies);
+    EXPECT_TRUE(game->player->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, FirstLevelsTest, ::testing::Range(1, 4));
 
 // Level files the battle cannot play: one log line, a message, a way back, no crash.
 struct BadLevel {
@@ -263,11 +286,37 @@ TEST_F(GameSceneTest, PickupsGoToTheirOwners) {
     EXPECT_TRUE(slot->isVisible());
 }
 
-// After a collision the player, not charging, spins again by its mode.
+// At the arena's edge a hard obstacle stays, any other piece is knocked out with a star; once
+// the battle is over no contact counts.
+TEST_F(GameSceneTest, BoundaryKnocksOutAllButHardObstacles) {
+    start(74, levelText({}, {object(3, 600, 600)}, {hero(960, 640), enemy(1, 300, 1000)}));
+    b2Sprite* post = game->mapObjects.at(0);
+    ASSERT_EQ(post->getType(), TypeHardObstacle);
+    put(post, 600, -40);
+    frames(1);
+    EXPECT_EQ(post->getMode(), ModeStand);
+    EXPECT_EQ(spritesAtZ(11198), 0);
+
+    Bomb* bomb = Bomb::create(game, TypeBomb, engine::Vec2(1200, -40));
+    game->battleLayer->addChild(bomb);
+    frames(1);
+    EXPECT_EQ(bomb->getMode(), ModeFinished);
+    EXPECT_EQ(spritesAtZ(11198), 1);
+
+    game->battleState = BattleOver;
+    Bomb* late = Bomb::create(game, TypeBomb, engine::Vec2(1400, -40));
+    game->battleLayer->addChild(late);
+    frames(1);
+    EXPECT_EQ(late->getMode(), ModeStand);
+}
+
+// After a collision the player, not charging, spins again by its mode (not once the battle
+// is won).
 struct SpinCase {
     int mode;
     float before;
     float after;
+    int state = BattleReady;
 };
 
 class EndContactSpinTest : public BattleSceneTest, public ::testing::WithParamInterface<SpinCase> {};
@@ -281,6 +330,7 @@ TEST_P(EndContactSpinTest, PlayerSpinAfterACollision) {
     ASSERT_NE(touching, nullptr);
     game->player->setMode(GetParam().mode);
     game->player->getBody()->SetAngularVelocity(GetParam().before);
+    game->battleState = GetParam().state;
     game->EndContact(touching);
     EXPECT_FLOAT_EQ(game->player->getBody()->GetAngularVelocity(), GetParam().after);
 }
@@ -288,7 +338,8 @@ TEST_P(EndContactSpinTest, PlayerSpinAfterACollision) {
 INSTANTIATE_TEST_SUITE_P(Modes, EndContactSpinTest,
                          ::testing::Values(SpinCase{ModeStand, 1.f, 3.f}, SpinCase{ModeStand, 5.f, 5.f},
                                            SpinCase{ModeSlimed, 0.f, 1.5f}, SpinCase{ModeSupersonic, 0.f, 8.f},
-                                           SpinCase{ModeDizzy, 0.f, 0.f}, SpinCase{ModeStoned, 0.5f, 0.5f}));
+                                           SpinCase{ModeDizzy, 0.f, 0.f}, SpinCase{ModeStoned, 0.5f, 0.5f},
+                                           SpinCase{ModeStand, 1.f, 1.f, BattleWon}));
 
 // ---- touch control ----
 
@@ -303,6 +354,34 @@ TEST_F(GameSceneTest, ChargePushSpeedsGrowAndCap) {
     for (float speed : expected) {
         game->runForce(player);
         EXPECT_NEAR(player->speed, speed, 1e-4);
+    }
+}
+
+// The end of a touch gives the spin back by the player's mode and leaves it standing, except
+// while dizzy, frozen or stoned, which it leaves alone.
+TEST_F(GameSceneTest, TouchEndSpinsByModeAndStands) {
+    start(70, levelText({}, {}, {hero(960, 640), enemy(1, 300, 300)}));
+    game->battleState = BattlePlaying;
+    Ball* player = game->player;
+    b2Body* body = player->getBody();
+    const std::pair<int, float> released[] = {{ModeStand, 3.f}, {ModeSlimed, 1.5f}, {ModeSupersonic, 8.f}};
+    for (auto [mode, spin] : released) {
+        player->setMode(mode);
+        player->charging = true;
+        body->SetAngularVelocity(0.f);
+        game->onTouchEnded(nullptr, nullptr);
+        EXPECT_FALSE(player->charging);
+        EXPECT_FLOAT_EQ(body->GetAngularVelocity(), spin) << mode;
+        EXPECT_EQ(player->getMode(), ModeStand) << mode;
+    }
+    for (int mode : {ModeDizzy, ModeFrozen, ModeStoned}) {
+        player->setMode(mode);
+        player->charging = true;
+        body->SetAngularVelocity(0.5f);
+        game->onTouchEnded(nullptr, nullptr);
+        EXPECT_FALSE(player->charging);
+        EXPECT_FLOAT_EQ(body->GetAngularVelocity(), 0.5f) << mode;
+        EXPECT_EQ(player->getMode(), mode);
     }
 }
 
@@ -396,6 +475,49 @@ TEST_F(EnemyAiTest, IdleAndNavigateArrival) {
     foe->targetPoint = engine::Vec2(541, 540);
     naviProcess(game, foe);
     EXPECT_EQ(foe->getMode(), ModeNavigate);
+}
+
+// Disabled enemies and a battle that is won or over think nothing; a slimed enemy either
+// retargets the centre or pushes on, never both.
+TEST_F(EnemyAiTest, ThinkingByModeAndState) {
+    game->battleState = BattlePlaying;
+    put(foe, 700, 700);
+    const engine::Vec2 marked(1, 2);
+    for (int mode : {ModeDizzy, ModeFrozen, ModeSilenced, ModeSupersonic, ModeStoned}) {
+        foe->setMode(mode);
+        foe->targetPoint = marked;
+        foe->speed = 1.f;
+        funAI(game, foe);
+        EXPECT_EQ(foe->getMode(), mode);
+        EXPECT_EQ(foe->targetPoint, marked);
+        EXPECT_FLOAT_EQ(foe->speed, 1.f);
+    }
+    for (int state : {BattleWon, BattleOver}) {
+        game->battleState = state;
+        foe->setMode(ModeStand);
+        foe->sightRange = 1;  // would go idle at once
+        funAI(game, foe);
+        EXPECT_EQ(foe->getMode(), ModeStand);
+    }
+
+    game->battleState = BattlePlaying;
+    foe->startSpeed = 1.f;  // a retarget restarts the speed, a push raises it
+    int retargets = 0, pushes = 0;
+    for (int i = 0; i < 100; ++i) {
+        foe->setMode(ModeSlimed);
+        foe->targetPoint = marked;
+        foe->speed = 1.f;
+        funAI(game, foe);
+        bool retargeted = foe->getMode() == ModeIdle;
+        bool pushed = foe->speed > 1.f;
+        EXPECT_NE(retargeted, pushed);
+        EXPECT_EQ(retargeted, foe->targetPoint != marked);
+        if (!retargeted) EXPECT_EQ(foe->getMode(), ModeSlimed);
+        retargets += retargeted;
+        pushes += pushed;
+    }
+    EXPECT_GT(retargets, 20);
+    EXPECT_GT(pushes, 40);
 }
 
 TEST_F(EnemyAiTest, CentreTargetsStayNearTheMiddle) {
