@@ -512,7 +512,9 @@ TEST_F(EnemyAiTest, ThinkingByModeAndState) {
         bool pushed = foe->speed > 1.f;
         EXPECT_NE(retargeted, pushed);
         EXPECT_EQ(retargeted, foe->targetPoint != marked);
-        if (!retargeted) EXPECT_EQ(foe->getMode(), ModeSlimed);
+        if (!retargeted) {
+            EXPECT_EQ(foe->getMode(), ModeSlimed);
+        }
         retargets += retargeted;
         pushes += pushed;
     }
