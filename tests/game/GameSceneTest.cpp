@@ -42,26 +42,59 @@ TEST_F(GameSceneTest, NoStoredLevelPlaysLevelOne) {
     EXPECT_FALSE(layer->enemies.empty());
 }
 
+// One of the boundary boxes: a piece-less body at (x, y) m with these half sizes.
+bool hasBox(const std::vector<b2Body*>& boxes, float x, float y, float halfW, float halfH) {
+    for (b2Body* body : boxes) {
+        auto* shape = static_cast<b2PolygonShape*>(body->GetFixtureList()->GetShape());
+        float w = std::fabs(shape->m_vertices[0].x), h = std::fabs(shape->m_vertices[0].y);
+        if (std::fabs(body->GetPosition().x - x) < 1e-4f && std::fabs(body->GetPosition().y - y) < 1e-4f &&
+            std::fabs(w - halfW) < 1e-4f && std::fabs(h - halfH) < 1e-4f) {
+            return true;
+        }
+    }
+    return false;
+}
+
 TEST_F(GameSceneTest, ArenaBoundaryOfASmallMap) {
     start(60, sizedLevel(960, 640, 2, {}, {}, {hero(480, 320), enemy(1, 200, 200)}));
     std::vector<b2Body*> boxes = boundaryBodies();
     ASSERT_EQ(boxes.size(), 4u);
-    struct Box {
-        float x, y, halfW, halfH;
-    };
-    const Box expected[] = {{0, -2.2f, 30, 1}, {0, 22.2f, 30, 1}, {-2.2f, 0, 1, 30}, {32.2f, 0, 1, 30}};
-    for (const Box& want : expected) {
-        bool found = false;
-        for (b2Body* body : boxes) {
-            auto* shape = static_cast<b2PolygonShape*>(body->GetFixtureList()->GetShape());
-            float halfW = std::fabs(shape->m_vertices[0].x), halfH = std::fabs(shape->m_vertices[0].y);
-            if (std::fabs(body->GetPosition().x - want.x) < 1e-4f && std::fabs(body->GetPosition().y - want.y) < 1e-4f &&
-                std::fabs(halfW - want.halfW) < 1e-4f && std::fabs(halfH - want.halfH) < 1e-4f) {
-                found = true;
-            }
-        }
-        EXPECT_TRUE(found) << "box at " << want.x << ", " << want.y;
+    EXPECT_TRUE(hasBox(boxes, 0, -2.2f, 30, 1));
+    EXPECT_TRUE(hasBox(boxes, 0, 22.2f, 30, 1));
+    EXPECT_TRUE(hasBox(boxes, -2.2f, 0, 1, 30));
+    EXPECT_TRUE(hasBox(boxes, 32.2f, 0, 1, 30));
+}
+
+// The first battle of the process fixes the map rectangle: a later, larger level keeps the
+// first one's arena.
+TEST_F(GameSceneTest, ASecondBattleKeepsTheFirstMapRectangle) {
+    start(60, sizedLevel(960, 640, 2, {}, {}, {hero(480, 320), enemy(1, 200, 200)}));
+    std::ofstream(m_dataDir + "63.txt") << sizedLevel(1920, 1280, 2, {}, {}, {hero(480, 320), enemy(1, 200, 200)});
+    SettingsKeys::setInt(SettingsKeys::CurrentLevel, 63);
+    engine::Scene* scene = GameScene::createScene();
+    engine::Director::getInstance()->replaceScene(scene);
+    frames(1);
+    game = static_cast<GameScene*>(scene->getChildByTag(GameScene::SceneTag));
+    ASSERT_NE(game, nullptr);
+    ASSERT_EQ(game->levelNumber, 63);
+    std::vector<b2Body*> boxes = boundaryBodies();
+    EXPECT_TRUE(hasBox(boxes, 0, 22.2f, 30, 1));
+    EXPECT_TRUE(hasBox(boxes, 32.2f, 0, 1, 30));
+}
+
+// An enemy that starts on the boundary is knocked out by the first physics step, but only the
+// first frame of play removes it, with its ghost.
+TEST_F(GameSceneTest, KnockedOutDuringTheCountdownGoesAtTheFirstFrameOfPlay) {
+    start(64, levelText({}, {}, {hero(960, 640), enemy(1, 0, 640), enemy(2, 1500, 900)}));
+    EXPECT_EQ(game->enemies.at(0)->getMode(), ModeFinished);
+    for (int i = 0; i < 600 && game->battleState == BattleReady; ++i) {
+        ASSERT_EQ(game->enemies.size(), 2u);
+        ASSERT_EQ(spritesAtZ(100089), 0);
+        frames(1);
     }
+    EXPECT_EQ(game->battleState, BattlePlaying);
+    EXPECT_EQ(game->enemies.size(), 1u);
+    EXPECT_EQ(spritesAtZ(100089), 1);
 }
 
 TEST_F(GameSceneTest, LevelBuildMakesTilesRiversAndInsects) {
