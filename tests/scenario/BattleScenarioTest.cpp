@@ -97,6 +97,8 @@ TEST_F(BattleScenario, ChargePushesAlongTheHeldFacing) {
     EXPECT_NEAR(body->GetLinearVelocity().x, 0.5f * firstSpeed * damping, 1e-2);
     EXPECT_NEAR(body->GetLinearVelocity().y, 0.f, 1e-3);
 
+    EXPECT_NEAR(firstSpeed, player->startSpeed + player->acceleration, 1e-4);
+
     // Later pushes go along the facing held since the touch began.
     body->SetLinearVelocity(b2Vec2(0, 0));
     frames(6);
@@ -106,6 +108,16 @@ TEST_F(BattleScenario, ChargePushesAlongTheHeldFacing) {
     float across = -v.x * std::sin(aim) + v.y * std::cos(aim);
     EXPECT_GT(along, 1.f);
     EXPECT_NEAR(across, 0.f, 0.05f * along);
+
+    // One push every 0.1 s: every push changes the speed (it grows, or drops to the cap).
+    int pushes = 0;
+    float speed = player->speed;
+    for (int frame = 1; frame <= 60; ++frame) {
+        frames(1);
+        if (player->speed != speed) ++pushes;
+        speed = player->speed;
+    }
+    EXPECT_EQ(pushes, 10);
 
     touchUp(480, 320);
     EXPECT_FALSE(player->charging);
