@@ -475,7 +475,10 @@ void GameScene::showAddtionalCoin(const engine::Vec2& position) {
         engine::Sprite* flying = engine::Sprite::create("coin1.png");
         flying->setPosition(position);
         battleLayer->addChild(flying, 1098);
-        engine::Vec2 target(float(lrand48() % right), float(lrand48() % top));
+        // x is drawn first: the two draws must not sit in one argument list.
+        float targetX = float(lrand48() % right);
+        float targetY = float(lrand48() % top);
+        engine::Vec2 target(targetX, targetY);
         float length = position.distance(target);
         engine::log(" length between A  and B :%f", double(length));
         auto land = engine::CallFuncN::create([this](engine::Node* node) {

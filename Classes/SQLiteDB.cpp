@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include <unistd.h>
+
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 
@@ -19,19 +21,27 @@ char* copyText(const char* text) {
     return copy;
 }
 
-// Writes the bytes to a fresh temporary file next to `target`, flushes it to the disk and
-// then links it to the target name. Linking fails when the target exists, so a copy made
-// meanwhile is never replaced, and a crash mid-copy never leaves a half database.
+// Writes the bytes to a fresh temporary file next to `target`, syncs it to the disk and then
+// links it to the target name. Linking fails when the target exists, so a copy made
+// meanwhile is never replaced, and a crash mid-copy never leaves a half database. Where the
+// file system has no hard links, a rename does the same while the target is still absent.
 bool writeNewFile(const std::string& target, const std::vector<unsigned char>& bytes) {
     std::string temporary = target + ".seed-tmp";
     FILE* file = std::fopen(temporary.c_str(), "wb+");
     if (!file) return false;
     bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    written = std::fflush(file) == 0 && written;
-    std::fclose(file);
+    written = std::fflush(file) == 0 && ::fsync(::fileno(file)) == 0 && written;
+    written = std::fclose(file) == 0 && written;
     std::error_code ec;
-    if (written) std::filesystem::create_hard_link(temporary, target, ec);
-    std::filesystem::remove(temporary);
+    std::error_code ignored;
+    if (written) {
+        std::filesystem::create_hard_link(temporary, target, ec);
+        if (ec && !std::filesystem::exists(target, ignored)) {
+            ec.clear();
+            std::filesystem::rename(temporary, target, ec);
+        }
+    }
+    std::filesystem::remove(temporary, ignored);
     return written && !ec;
 }
 
@@ -104,7 +114,10 @@ bool SQLiteDB::copyPackagedDatabase(const std::string& source, const std::string
         engine::log("read db file %s error", source.empty() ? "(no packaged seed found)" : source.c_str());
         return false;
     }
-    if (!writeNewFile(target, bytes)) return false;
+    if (!writeNewFile(target, bytes)) {
+        engine::log("write db file %s error", target.c_str());
+        return false;
+    }
     engine::log("copy db success");
     return true;
 }

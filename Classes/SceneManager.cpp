@@ -1,6 +1,5 @@
 #include "SceneManager.h"
 
-#include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -172,7 +171,7 @@ std::string SceneManager::getKeyValue(const std::string& key) const {
 
 int SceneManager::getIntValue(const std::string& key) const {
     std::string text = getKeyValue(key);
-    errno = 0;
+    // atoi's reading, clamped where atoi would overflow.
     long long value = std::strtoll(text.c_str(), nullptr, 10);
     if (value > INT_MAX) return INT_MAX;
     if (value < INT_MIN) return INT_MIN;

@@ -4,14 +4,13 @@
 #include <vector>
 
 #include "Ball.h"
+#include "BattleOverlay.h"
 #include "GameScene.h"
 #include "engine/Engine.h"
 
 using namespace engine;
 
 namespace {
-constexpr float kPanelWidth = 896.f;
-constexpr float kPanelHeight = 576.f;
 constexpr int kStartTaps = 4;
 constexpr int kFingerZ = 900;
 constexpr float kFingerFrameTime = 0.2f;
@@ -39,12 +38,8 @@ bool TapLayer::init() {
     if (!Layer::init()) return false;
     log("gameover to winpanel.json");
 
-    Size visible = Director::getInstance()->getVisibleSize();
-    Layer* panelLayer = Layer::create();
-    ui::Widget* root = ui::loadLayout("TapScene.json");
-    panelLayer->addChild(root);
-    addChild(panelLayer);
-    panelLayer->setPosition((visible.width - kPanelWidth) / 2, (visible.height - kPanelHeight) / 2);
+    ui::Widget* root = nullptr;
+    addChild(BattleOverlay::makePanelLayer("TapScene.json", root));
 
     SpriteFrameCache* frames = SpriteFrameCache::getInstance();
     frames->addSpriteFramesWithFile("fingerlist.plist");
@@ -72,6 +67,8 @@ bool TapLayer::init() {
     updateNum(kStartTaps);
     return true;
 }
+
+void TapLayer::menuCloseCallback(Ref* /*sender*/) {}
 
 void TapLayer::againGame(Ref* /*sender*/, ui::Widget::TouchEventType type) {
     if (type != ui::Widget::TouchEventType::ENDED) return;

@@ -4,6 +4,8 @@
 
 #include <box2d/box2d.h>
 
+#include <cstdint>
+
 #include "engine/Layer.h"
 #include "engine/ui/Widget.h"
 
@@ -30,6 +32,8 @@ public:
     void againGame(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
     /// Shows n taps left; at 0 frees the player and removes the overlay.
     void updateNum(int n);
+    /// Bound to nothing; does nothing.
+    void menuCloseCallback(engine::Ref* sender);
 
     int getTapsLeft() const { return tapsLeft; }
 

@@ -166,6 +166,16 @@ void UIScene::menuShowShop(engine::Ref*, TouchType type) {
     screenMissing("shop");
 }
 
+void UIScene::lotteryHandler(engine::Ref*, TouchType type) {
+    if (type == TouchType::ENDED) screenMissing("lottery");
+}
+
+void UIScene::achieveHandler(engine::Ref*, TouchType type) {
+    if (type != TouchType::ENDED) return;
+    SoundControl::getInstance()->playButtonClick();
+    screenMissing("achievements");
+}
+
 void UIScene::moreHandler(engine::Ref*, TouchType type) {
     if (type == TouchType::ENDED) engine::log("more handler");
 }

@@ -31,6 +31,8 @@ public:
     void menuCloseCallback(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
     void btnTouch(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
     void menuShowShop(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
+    void lotteryHandler(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
+    void achieveHandler(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
     void moreHandler(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
     static int loadRecord(void* context, int columnCount, char** values, char** names);
 

@@ -119,6 +119,31 @@ TEST_F(OverlayTest, NextLevelAfterNineteenGoesToTheClearedCount) {
     EXPECT_EQ(SettingsKeys::getInt(SettingsKeys::CurrentLevel), 7);
 }
 
+// Every star first grows and leaves; the earned ones fly back to their places in the layout.
+TEST_F(OverlayTest, EarnedStarsFlyBackTheOthersStayAway) {
+    Widget* layout = engine::ui::loadLayout("WinPanel2.json");
+    engine::Vec2 homes[3];
+    for (int i = 0; i < 3; ++i) homes[i] = find(layout, ("star" + std::to_string(i + 1)).c_str())->getPosition();
+    SettingsKeys::setInt(SettingsKeys::CurrentLevel, 2);
+    SettingsKeys::setInt(SettingsKeys::UserTime, 40);
+    for (int star3 : {0, 50}) {  // one star, then three
+        SettingsKeys::setInt(SettingsKeys::Star3, star3);
+        GameWinScene* win = GameWinScene::create();
+        engine::Director::getInstance()->getRunningScene()->addChild(win);
+        frames(90);
+        for (int i = 1; i <= 3; ++i) {
+            std::string name = "star" + std::to_string(i);
+            engine::Vec2 home = homes[i - 1];
+            Widget* star = find(win, name.c_str());
+            bool earned = i <= win->starsEarned;
+            EXPECT_EQ(star->getPosition(), earned ? home : home + engine::Vec2(1000, 1000)) << name;
+            EXPECT_FLOAT_EQ(star->getScale(), earned ? 1.f : 2.f) << name;
+        }
+        EXPECT_EQ(win->starsEarned, star3 ? 3 : 1);
+        win->removeFromParent();
+    }
+}
+
 TEST_F(OverlayTest, TutorialWinShowsTheTipOnceAndMovesOn) {
     SceneManager::getInstance()->setTeachingMode(1);
     SettingsKeys::setInt(SettingsKeys::CurrentLevel, 1);
@@ -132,6 +157,23 @@ TEST_F(OverlayTest, TutorialWinShowsTheTipOnceAndMovesOn) {
     EXPECT_FLOAT_EQ(tipBtn->getPositionX(), find(win, "nextLevel")->getPositionX() + 31);
     EXPECT_EQ(SceneManager::getInstance()->getTeachingMode(), 2);
     EXPECT_EQ(GameWinScene::create()->getChildByTag(33), nullptr);
+}
+
+// The tutorial tip's own button leads to the next level, as the button it covers does.
+TEST_F(OverlayTest, TutorialTipButtonStartsTheNextLevel) {
+    SceneManager::getInstance()->setTeachingMode(1);
+    SettingsKeys::setInt(SettingsKeys::CurrentLevel, 1);
+    GameWinScene* win = GameWinScene::create();
+    engine::Director::getInstance()->getRunningScene()->addChild(win);
+    find(win, "nextLevel")->setVisible(false);  // only the tip can take the tap
+    frames(1);
+    Widget* tipBtn = find(win->getChildByTag(33), "tipBtn");
+    ASSERT_NE(tipBtn, nullptr);
+    engine::Size size = tipBtn->getContentSize();
+    engine::Vec2 at = tipBtn->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
+    touchDown(at.x, at.y);
+    touchUp(at.x, at.y);
+    EXPECT_EQ(SettingsKeys::getInt(SettingsKeys::CurrentLevel), 2);
 }
 
 TEST_F(OverlayTest, LoseTipsFollowTheTeachingMode) {
@@ -160,6 +202,35 @@ TEST_F(OverlayTest, AgainStartsANewBattle) {
     engine::Scene* running = engine::Director::getInstance()->getRunningScene();
     ASSERT_NE(running, nullptr);
     EXPECT_NE(dynamic_cast<GameScene*>(running->getChildByTag(GameScene::SceneTag)), nullptr);
+}
+
+// A loss is final: a second loss in the same frame and a later win change nothing, and the
+// coins of the battle are kept for the overlays but credited nowhere.
+class BattleEndTest : public BattleSceneTest {};
+
+TEST_F(BattleEndTest, LossIsFinalAndCreditsNothing) {
+    start(75, levelText({}, {}, {hero(960, 640), enemy(1, 300, 300)}));
+    untilPlaying();
+    seconds(1.1f);
+    SceneManager* manager = SceneManager::getInstance();
+    int goldBefore = manager->getIntValue("keldor");
+    game->setGoldBonus(12);
+    game->gameLose();
+    game->gameLose();
+    game->showGameWin();
+    std::vector<engine::Node*> lost;
+    for (engine::Node* child : game->getChildren())
+        if (dynamic_cast<GameOverScene*>(child)) lost.push_back(child);
+    ASSERT_EQ(lost.size(), 1u);
+    EXPECT_EQ(lost[0]->getLocalZOrder(), 9999);
+    EXPECT_FLOAT_EQ(lost[0]->getScale(), 0.f);
+    EXPECT_EQ(overlay<GameWinScene>(), nullptr);
+    EXPECT_EQ(spritesAtZ(100089), 1);  // one ghost
+    EXPECT_EQ(SettingsKeys::getInt(SettingsKeys::CurrentGold), 12);
+    EXPECT_EQ(SettingsKeys::getInt(SettingsKeys::UserTime), 1);
+    EXPECT_EQ(manager->getIntValue("keldor"), goldBefore);
+    frames(13);  // grown to full size in 0.2 s
+    EXPECT_FLOAT_EQ(lost[0]->getScale(), 1.f);
 }
 
 }  // namespace

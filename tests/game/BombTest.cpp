@@ -78,11 +78,31 @@ TEST_P(BombPushTest, PushesInsectsAwayInsideOneHundredFiftyPixels) {
 
 INSTANTIATE_TEST_SUITE_P(Distances, BombPushTest,
                          ::testing::Values(PushCase{50.f, 0.6f, 60.f, true}, PushCase{149.f, 0.6f, 0.6f, true},
-                                           PushCase{150.f, 0.6f, 0.f, false}, PushCase{50.f, 1.2f, 120.f, true}),
+                                           PushCase{150.f, 0.6f, 0.f, false}, PushCase{50.f, 1.2f, 120.f, true},
+                                           // On the bomb itself there is no direction: still, but dizzy.
+                                           PushCase{0.f, 0.6f, 0.f, true}),
                          [](const ::testing::TestParamInfo<PushCase>& info) {
                              return "at" + std::to_string(int(info.param.distance)) + "px_power" +
                                     std::to_string(int(info.param.powerNum * 10.f + 0.5f)) + "tenths";
                          });
+
+TEST_F(PieceTest, BombPushedDuringItsCountdownBlastsWhereItLies) {
+    auto* bomb = add(Bomb::create(battle, TypeBomb, Vec2(400.f, 400.f)));
+    Ball* nearHome = enemy(Vec2(420.f, 400.f));
+    Ball* nearNewPlace = enemy(Vec2(650.f, 400.f));
+    isolate(nearHome);
+    isolate(nearNewPlace);
+    frames(framesIn(1.0));
+    b2Vec2 moved(600.f / 32.f, 400.f / 32.f);
+    bomb->setTransform(moved);
+
+    frames(kPush - framesIn(1.0));
+    EXPECT_NEAR(bomb->getPositionX(), 600.f, 1e-3f);
+    EXPECT_EQ(nearHome->body->GetLinearVelocity(), b2Vec2(0.f, 0.f));
+    EXPECT_EQ(nearHome->mode, ModeStand);
+    EXPECT_NEAR(nearNewPlace->body->GetLinearVelocity().x, 60.f, 1e-3f);
+    EXPECT_EQ(nearNewPlace->mode, ModeDizzy);
+}
 
 TEST_F(PieceTest, BombOnADizzyInsectStartsAFreshDizzy) {
     add(Bomb::create(battle, TypeBomb, Vec2(400.f, 400.f)));

@@ -49,7 +49,7 @@ TEST_F(PieceTest, DizzyOnDizzyEndsTheFirstAndStartsAFreshFiveSeconds) {
 }
 
 TEST_F(PieceTest, FreezingOnFreezingReplacesTheIceAndItsEnd) {
-    Ball* ball = enemy(Vec2(300.f, 300.f));
+    Ball* ball = player(Vec2(300.f, 300.f));
     ball->addFreezingEffect();
     EXPECT_EQ(ball->mode, ModeFrozen);
     engine::Node* ice = overlay(ball->topResult, TagFreezing);
@@ -63,8 +63,11 @@ TEST_F(PieceTest, FreezingOnFreezingReplacesTheIceAndItsEnd) {
     EXPECT_EQ(ball->topResult->getChildrenCount(), 1u);
     frames(framesIn(5.0) - 1);
     EXPECT_EQ(ball->mode, ModeFrozen);
+    ball->charging = true;
     frames(1);
     EXPECT_EQ(ball->mode, ModeStand);
+    // The player's freeze ends through the stand step, which ends a charge.
+    EXPECT_FALSE(ball->charging);
     EXPECT_FLOAT_EQ(ball->body->GetAngularVelocity(), 3.f);
     EXPECT_EQ(ball->topResult->getChildrenCount(), 0u);
 }

@@ -1,10 +1,12 @@
 // The battle scene's set-up, level building, bad level files, contact rules, charge
 // pushes, enemy AI steps and camera, each on a small level in the headless engine.
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 
 #include "BattleSceneFixture.h"
+#include "Bomb.h"
 #include "Coin.h"
 #include "SkillNode.h"
 #include "funAI.h"
@@ -40,26 +42,59 @@ TEST_F(GameSceneTest, NoStoredLevelPlaysLevelOne) {
     EXPECT_FALSE(layer->enemies.empty());
 }
 
+// One of the boundary boxes: a piece-less body at (x, y) m with these half sizes.
+bool hasBox(const std::vector<b2Body*>& boxes, float x, float y, float halfW, float halfH) {
+    for (b2Body* body : boxes) {
+        auto* shape = static_cast<b2PolygonShape*>(body->GetFixtureList()->GetShape());
+        float w = std::fabs(shape->m_vertices[0].x), h = std::fabs(shape->m_vertices[0].y);
+        if (std::fabs(body->GetPosition().x - x) < 1e-4f && std::fabs(body->GetPosition().y - y) < 1e-4f &&
+            std::fabs(w - halfW) < 1e-4f && std::fabs(h - halfH) < 1e-4f) {
+            return true;
+        }
+    }
+    return false;
+}
+
 TEST_F(GameSceneTest, ArenaBoundaryOfASmallMap) {
     start(60, sizedLevel(960, 640, 2, {}, {}, {hero(480, 320), enemy(1, 200, 200)}));
     std::vector<b2Body*> boxes = boundaryBodies();
     ASSERT_EQ(boxes.size(), 4u);
-    struct Box {
-        float x, y, halfW, halfH;
-    };
-    const Box expected[] = {{0, -2.2f, 30, 1}, {0, 22.2f, 30, 1}, {-2.2f, 0, 1, 30}, {32.2f, 0, 1, 30}};
-    for (const Box& want : expected) {
-        bool found = false;
-        for (b2Body* body : boxes) {
-            auto* shape = static_cast<b2PolygonShape*>(body->GetFixtureList()->GetShape());
-            float halfW = std::fabs(shape->m_vertices[0].x), halfH = std::fabs(shape->m_vertices[0].y);
-            if (std::fabs(body->GetPosition().x - want.x) < 1e-4f && std::fabs(body->GetPosition().y - want.y) < 1e-4f &&
-                std::fabs(halfW - want.halfW) < 1e-4f && std::fabs(halfH - want.halfH) < 1e-4f) {
-                found = true;
-            }
-        }
-        EXPECT_TRUE(found) << "box at " << want.x << ", " << want.y;
+    EXPECT_TRUE(hasBox(boxes, 0, -2.2f, 30, 1));
+    EXPECT_TRUE(hasBox(boxes, 0, 22.2f, 30, 1));
+    EXPECT_TRUE(hasBox(boxes, -2.2f, 0, 1, 30));
+    EXPECT_TRUE(hasBox(boxes, 32.2f, 0, 1, 30));
+}
+
+// The first battle of the process fixes the map rectangle: a later, larger level keeps the
+// first one's arena.
+TEST_F(GameSceneTest, ASecondBattleKeepsTheFirstMapRectangle) {
+    start(60, sizedLevel(960, 640, 2, {}, {}, {hero(480, 320), enemy(1, 200, 200)}));
+    std::ofstream(m_dataDir + "63.txt") << sizedLevel(1920, 1280, 2, {}, {}, {hero(480, 320), enemy(1, 200, 200)});
+    SettingsKeys::setInt(SettingsKeys::CurrentLevel, 63);
+    engine::Scene* scene = GameScene::createScene();
+    engine::Director::getInstance()->replaceScene(scene);
+    frames(1);
+    game = static_cast<GameScene*>(scene->getChildByTag(GameScene::SceneTag));
+    ASSERT_NE(game, nullptr);
+    ASSERT_EQ(game->levelNumber, 63);
+    std::vector<b2Body*> boxes = boundaryBodies();
+    EXPECT_TRUE(hasBox(boxes, 0, 22.2f, 30, 1));
+    EXPECT_TRUE(hasBox(boxes, 32.2f, 0, 1, 30));
+}
+
+// An enemy that starts on the boundary is knocked out by the first physics step, but only the
+// first frame of play removes it, with its ghost.
+TEST_F(GameSceneTest, KnockedOutDuringTheCountdownGoesAtTheFirstFrameOfPlay) {
+    start(64, levelText({}, {}, {hero(960, 640), enemy(1, 0, 640), enemy(2, 1500, 900)}));
+    EXPECT_EQ(game->enemies.at(0)->getMode(), ModeFinished);
+    for (int i = 0; i < 600 && game->battleState == BattleReady; ++i) {
+        ASSERT_EQ(game->enemies.size(), 2u);
+        ASSERT_EQ(spritesAtZ(100089), 0);
+        frames(1);
     }
+    EXPECT_EQ(game->battleState, BattlePlaying);
+    EXPECT_EQ(game->enemies.size(), 1u);
+    EXPECT_EQ(spritesAtZ(100089), 1);
 }
 
 TEST_F(GameSceneTest, LevelBuildMakesTilesRiversAndInsects) {
@@ -126,6 +161,28 @@ TEST_P(FrictionKindTest, InsectDampingFollowsTheFrictionKind) {
 INSTANTIATE_TEST_SUITE_P(Kinds, FrictionKindTest,
                          ::testing::Values(std::make_pair(1, 4.0f), std::make_pair(2, 5.0f), std::make_pair(3, 6.0f),
                                            std::make_pair(7, 5.0f)));
+
+// The first three packaged levels: each builds, nobody starts on the boundary, and play begins
+// with every enemy still there.
+class FirstLevelsTest : public BattleSceneTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(FirstLevelsTest, BuildsAndStartsPlay) {
+    engine::FileUtils::getInstance()->setSearchPaths({"height_960"});
+    SettingsKeys::setInt(SettingsKeys::CurrentLevel, GetParam());
+    engine::Scene* scene = GameScene::createScene();
+    engine::Director::getInstance()->runWithScene(scene);
+    game = static_cast<GameScene*>(scene->getChildByTag(GameScene::SceneTag));
+    ASSERT_TRUE(game->levelError.empty()) << game->levelError;
+    ASSERT_NE(game->player, nullptr);
+    std::size_t enemies = game->enemies.size();
+    EXPECT_GE(enemies, 2u);
+    untilPlaying();
+    EXPECT_EQ(game->battleState, BattlePlaying);
+    EXPECT_EQ(game->enemies.size(), enemies);
+    EXPECT_TRUE(game->player->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, FirstLevelsTest, ::testing::Range(1, 4));
 
 // Level files the battle cannot play: one log line, a message, a way back, no crash.
 struct BadLevel {
@@ -262,11 +319,37 @@ TEST_F(GameSceneTest, PickupsGoToTheirOwners) {
     EXPECT_TRUE(slot->isVisible());
 }
 
-// After a collision the player, not charging, spins again by its mode.
+// At the arena's edge a hard obstacle stays, any other piece is knocked out with a star; once
+// the battle is over no contact counts.
+TEST_F(GameSceneTest, BoundaryKnocksOutAllButHardObstacles) {
+    start(74, levelText({}, {object(3, 600, 600)}, {hero(960, 640), enemy(1, 300, 1000)}));
+    b2Sprite* post = game->mapObjects.at(0);
+    ASSERT_EQ(post->getType(), TypeHardObstacle);
+    put(post, 600, -40);
+    frames(1);
+    EXPECT_EQ(post->getMode(), ModeStand);
+    EXPECT_EQ(spritesAtZ(11198), 0);
+
+    Bomb* bomb = Bomb::create(game, TypeBomb, engine::Vec2(1200, -40));
+    game->battleLayer->addChild(bomb);
+    frames(1);
+    EXPECT_EQ(bomb->getMode(), ModeFinished);
+    EXPECT_EQ(spritesAtZ(11198), 1);
+
+    game->battleState = BattleOver;
+    Bomb* late = Bomb::create(game, TypeBomb, engine::Vec2(1400, -40));
+    game->battleLayer->addChild(late);
+    frames(1);
+    EXPECT_EQ(late->getMode(), ModeStand);
+}
+
+// After a collision the player, not charging, spins again by its mode (not once the battle
+// is won).
 struct SpinCase {
     int mode;
     float before;
     float after;
+    int state = BattleReady;
 };
 
 class EndContactSpinTest : public BattleSceneTest, public ::testing::WithParamInterface<SpinCase> {};
@@ -280,6 +363,7 @@ TEST_P(EndContactSpinTest, PlayerSpinAfterACollision) {
     ASSERT_NE(touching, nullptr);
     game->player->setMode(GetParam().mode);
     game->player->getBody()->SetAngularVelocity(GetParam().before);
+    game->battleState = GetParam().state;
     game->EndContact(touching);
     EXPECT_FLOAT_EQ(game->player->getBody()->GetAngularVelocity(), GetParam().after);
 }
@@ -287,7 +371,8 @@ TEST_P(EndContactSpinTest, PlayerSpinAfterACollision) {
 INSTANTIATE_TEST_SUITE_P(Modes, EndContactSpinTest,
                          ::testing::Values(SpinCase{ModeStand, 1.f, 3.f}, SpinCase{ModeStand, 5.f, 5.f},
                                            SpinCase{ModeSlimed, 0.f, 1.5f}, SpinCase{ModeSupersonic, 0.f, 8.f},
-                                           SpinCase{ModeDizzy, 0.f, 0.f}, SpinCase{ModeStoned, 0.5f, 0.5f}));
+                                           SpinCase{ModeDizzy, 0.f, 0.f}, SpinCase{ModeStoned, 0.5f, 0.5f},
+                                           SpinCase{ModeStand, 1.f, 1.f, BattleWon}));
 
 // ---- touch control ----
 
@@ -302,6 +387,34 @@ TEST_F(GameSceneTest, ChargePushSpeedsGrowAndCap) {
     for (float speed : expected) {
         game->runForce(player);
         EXPECT_NEAR(player->speed, speed, 1e-4);
+    }
+}
+
+// The end of a touch gives the spin back by the player's mode and leaves it standing, except
+// while dizzy, frozen or stoned, which it leaves alone.
+TEST_F(GameSceneTest, TouchEndSpinsByModeAndStands) {
+    start(70, levelText({}, {}, {hero(960, 640), enemy(1, 300, 300)}));
+    game->battleState = BattlePlaying;
+    Ball* player = game->player;
+    b2Body* body = player->getBody();
+    const std::pair<int, float> released[] = {{ModeStand, 3.f}, {ModeSlimed, 1.5f}, {ModeSupersonic, 8.f}};
+    for (auto [mode, spin] : released) {
+        player->setMode(mode);
+        player->charging = true;
+        body->SetAngularVelocity(0.f);
+        game->onTouchEnded(nullptr, nullptr);
+        EXPECT_FALSE(player->charging);
+        EXPECT_FLOAT_EQ(body->GetAngularVelocity(), spin) << mode;
+        EXPECT_EQ(player->getMode(), ModeStand) << mode;
+    }
+    for (int mode : {ModeDizzy, ModeFrozen, ModeStoned}) {
+        player->setMode(mode);
+        player->charging = true;
+        body->SetAngularVelocity(0.5f);
+        game->onTouchEnded(nullptr, nullptr);
+        EXPECT_FALSE(player->charging);
+        EXPECT_FLOAT_EQ(body->GetAngularVelocity(), 0.5f) << mode;
+        EXPECT_EQ(player->getMode(), mode);
     }
 }
 
@@ -397,6 +510,51 @@ TEST_F(EnemyAiTest, IdleAndNavigateArrival) {
     EXPECT_EQ(foe->getMode(), ModeNavigate);
 }
 
+// Disabled enemies and a battle that is won or over think nothing; a slimed enemy either
+// retargets the centre or pushes on, never both.
+TEST_F(EnemyAiTest, ThinkingByModeAndState) {
+    game->battleState = BattlePlaying;
+    put(foe, 700, 700);
+    const engine::Vec2 marked(1, 2);
+    for (int mode : {ModeDizzy, ModeFrozen, ModeSilenced, ModeSupersonic, ModeStoned}) {
+        foe->setMode(mode);
+        foe->targetPoint = marked;
+        foe->speed = 1.f;
+        funAI(game, foe);
+        EXPECT_EQ(foe->getMode(), mode);
+        EXPECT_EQ(foe->targetPoint, marked);
+        EXPECT_FLOAT_EQ(foe->speed, 1.f);
+    }
+    for (int state : {BattleWon, BattleOver}) {
+        game->battleState = state;
+        foe->setMode(ModeStand);
+        foe->sightRange = 1;  // would go idle at once
+        funAI(game, foe);
+        EXPECT_EQ(foe->getMode(), ModeStand);
+    }
+
+    game->battleState = BattlePlaying;
+    foe->startSpeed = 1.f;  // a retarget restarts the speed, a push raises it
+    int retargets = 0, pushes = 0;
+    for (int i = 0; i < 100; ++i) {
+        foe->setMode(ModeSlimed);
+        foe->targetPoint = marked;
+        foe->speed = 1.f;
+        funAI(game, foe);
+        bool retargeted = foe->getMode() == ModeIdle;
+        bool pushed = foe->speed > 1.f;
+        EXPECT_NE(retargeted, pushed);
+        EXPECT_EQ(retargeted, foe->targetPoint != marked);
+        if (!retargeted) {
+            EXPECT_EQ(foe->getMode(), ModeSlimed);
+        }
+        retargets += retargeted;
+        pushes += pushed;
+    }
+    EXPECT_GT(retargets, 20);
+    EXPECT_GT(pushes, 40);
+}
+
 TEST_F(EnemyAiTest, CentreTargetsStayNearTheMiddle) {
     for (int i = 0; i < 200; ++i) {
         game->moveToCenter(foe);
@@ -405,6 +563,41 @@ TEST_F(EnemyAiTest, CentreTargetsStayNearTheMiddle) {
         EXPECT_GE(foe->targetPoint.y, 640 - 200);
         EXPECT_LE(foe->targetPoint.y, 640 + 199);
     }
+}
+
+// ---- coin shower ----
+
+// Each flying coin heads for (lrand48() mod R, lrand48() mod T), x drawn first, at R pixels a
+// second, and turns into a collectible coin where it lands.
+TEST_F(GameSceneTest, CoinShowerFliesToTargetsDrawnXThenY) {
+    start(74, levelText({}, {}, {hero(960, 640), enemy(1, 300, 300)}));
+    const long seed = 4242;
+    srand48(seed);
+    std::vector<engine::Vec2> targets;
+    for (int i = 0; i < 8; ++i) {
+        float x = float(lrand48() % 1920);
+        float y = float(lrand48() % 1280);
+        targets.emplace_back(x, y);
+    }
+    srand48(seed);
+    const engine::Vec2 from(960, 640);
+    game->showAddtionalCoin(from);
+    std::vector<engine::RefPtr<engine::Node>> flying;
+    for (engine::Node* child : game->battleLayer->getChildren())
+        if (child->getLocalZOrder() == 1098) flying.emplace_back(child);
+    ASSERT_EQ(flying.size(), 8u);
+
+    frames(6);  // 0.1 s: 192 px along the way, or landed
+    for (std::size_t i = 0; i < flying.size(); ++i) {
+        engine::Vec2 way = targets[i] - from;
+        float share = std::min(1.f, 192.f / way.length());
+        engine::Vec2 want = from + way * share;
+        EXPECT_NEAR(flying[i]->getPositionX(), want.x, 1.f) << "coin " << i;
+        EXPECT_NEAR(flying[i]->getPositionY(), want.y, 1.f) << "coin " << i;
+    }
+    seconds(0.6f);  // from the centre every target is within 0.6 s
+    EXPECT_EQ(spritesAtZ(1098), 0);
+    EXPECT_EQ(int(pieces<Coin>(TypeCoin).size()) + game->getGoldBonus(), 8);
 }
 
 // ---- camera and markers (called directly in the ready state) ----

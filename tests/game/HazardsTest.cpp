@@ -1,14 +1,19 @@
 // Map hazards on a real battle: sliders, movers, sweepers, cannons and missiles, bomb
 // droppers, rivers and fade-out tiles, timed from the moment the battle scene runs.
 
+#include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <map>
 #include <random>
 #include <set>
 
 #include "Battle2Fixture.h"
 #include "Bomb.h"
+#include "HardShield.h"
+#include "SkillNode.h"
 #include "b2Box.h"
+#include "shield.h"
 
 using namespace battle2;
 using engine::Vec2;
@@ -49,6 +54,85 @@ protected:
 void expectAt(engine::Node* node, float x, float y, float tolerance = 0.5f) {
     EXPECT_NEAR(node->getPositionX(), x, tolerance);
     EXPECT_NEAR(node->getPositionY(), y, tolerance);
+}
+
+// The factory by kind: class, type, body, scale, rotation, z-order; rivers are no map object.
+TEST_F(HazardsTest, MapObjectFactoryMakesEachKindsPiece) {
+    const int kinds[] = {1, 2, 3, 4, 5, 8, 9, 10, 12};
+    std::vector<std::string> objects;
+    for (std::size_t i = 0; i < std::size(kinds); ++i)
+        objects.push_back(object(kinds[i], 200.f + 180.f * float(i), 700, 30, 1.5f));
+    objects.push_back(object(6, 960, 300, 0, 1));
+    start(5, levelText({}, objects, {hero(960, 1000), enemy(1, 1800, 1150)}));
+    ASSERT_EQ(game->mapObjects.size(), std::size(kinds));
+    EXPECT_TRUE(logContains("getB2Object:a_objects12.png"));
+
+    for (std::size_t i = 0; i < std::size(kinds); ++i) {
+        const int kind = kinds[i];
+        SCOPED_TRACE(kind);
+        b2Sprite* piece = mapObject(i);
+        b2Body* body = piece->getBody();
+        const bool box = kind == 4 || kind == 5 || kind == 8 || kind == 9 || kind == 10;
+        if (kind == 1) {
+            EXPECT_NE(dynamic_cast<Shield*>(piece), nullptr);
+            EXPECT_EQ(piece->getType(), TypeBreakableWall);
+            EXPECT_EQ(piece->getName(), "shield");
+            EXPECT_FLOAT_EQ(piece->getScale(), 1.f);
+        } else {
+            EXPECT_TRUE(box ? dynamic_cast<b2Box*>(piece) != nullptr : dynamic_cast<HardShield*>(piece) != nullptr);
+            EXPECT_EQ(piece->getType(), TypeHardObstacle);
+            EXPECT_FLOAT_EQ(piece->getScale(), 1.5f);
+        }
+        EXPECT_EQ(body->GetType(), kind == 3 ? b2_dynamicBody : b2_staticBody);
+        // The spinning post has turned with the build's physics step.
+        if (kind == 3) {
+            EXPECT_FLOAT_EQ(body->GetAngularVelocity(), -12.f);
+        } else {
+            EXPECT_NEAR(body->GetAngle(), 30 * -0.0174533f, 1e-5f);
+        }
+        EXPECT_FLOAT_EQ(piece->getRotation(), 30.f);
+        EXPECT_EQ(piece->getParent(), game->battleLayer);
+        EXPECT_EQ(piece->getLocalZOrder(), 100);
+        // Only the dropper's box takes the line's scale.
+        if (box) {
+            EXPECT_FLOAT_EQ(piece->getXScale(), kind == 10 ? 1.5f : 1.f);
+        }
+    }
+    // The cannon, with its hidden aim at its place and heading.
+    ASSERT_EQ(game->cannons.size(), 1u);
+    EXPECT_EQ(game->cannons.at(0), mapObject(5));
+    ASSERT_EQ(game->cannonAimSprites.size(), 1u);
+    engine::Sprite* aim = game->cannonAimSprites.at(0);
+    EXPECT_FALSE(aim->isVisible());
+    EXPECT_EQ(aim->getParent(), game->battleLayer);
+    EXPECT_EQ(aim->getLocalZOrder(), 0);
+    expectAt(aim, 200 + 180 * 5, 700);
+    EXPECT_NEAR(aim->getRotation(), 30.f, 1.f);
+}
+
+// The aim swings from the cannon's heading to 50 degrees past it and back, 3 s each way; in
+// play the cannon's body takes the aim's angle every frame. Shut down, both stand still.
+TEST_F(HazardsTest, CannonFollowsItsSwingingAimUntilShutDown) {
+    start(5, levelText({}, {object(8, 1800, 1200, 20)}, {hero(960, 640), enemy(1, 200, 200)}));
+    b2Sprite* cannon = game->cannons.at(0);
+    engine::Sprite* aim = game->cannonAimSprites.at(0);
+    untilPlaying();
+    float lowest = 1e9f, highest = -1e9f;
+    for (int f = 0; f < 6 * 60; ++f) {
+        frames(1);
+        lowest = std::min(lowest, aim->getRotation());
+        highest = std::max(highest, aim->getRotation());
+        ASSERT_NEAR(cannon->getBody()->GetAngle(), aim->getRotation() * -0.017453292f, 1e-4f) << f;
+    }
+    EXPECT_NEAR(lowest, 20.f, 0.5f);
+    EXPECT_NEAR(highest, 70.f, 0.5f);
+
+    game->shutDownCannon();
+    removeMissiles();
+    const float stopped = aim->getRotation();
+    seconds(6.f);
+    EXPECT_FLOAT_EQ(aim->getRotation(), stopped);
+    EXPECT_EQ(missilesOnLayer(), 0);
 }
 
 TEST_F(HazardsTest, SlidersLeaveAndReturnEveryFiveSeconds) {
@@ -345,6 +429,12 @@ TEST_F(HazardsTest, EnemyOnAVanishedTileIsRemoved) {
     EXPECT_EQ(game->battleState, BattlePlaying);
     EXPECT_EQ(game->enemies.size(), 1u);
     EXPECT_TRUE(logContains("kill some  insect "));
+    // Any piece on a vanished tile goes, a pickup as well.
+    engine::RefPtr<SkillNode> pickup(game->addSkillNode(1, 1200, 600));
+    game->battleLayer->addChild(pickup.get(), 9998);
+    frames(1);
+    EXPECT_EQ(pickup->getParent(), nullptr);
+    EXPECT_EQ(pickup->getMode(), ModeRemoved);
 }
 
 }  // namespace

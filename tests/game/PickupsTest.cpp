@@ -71,6 +71,21 @@ TEST_F(PickupsTest, AnUntouchedPickupGoesAfterSixSeconds) {
     EXPECT_EQ(pickup->getMode(), ModeRemoved);
 }
 
+TEST_F(PickupsTest, APickupOnThePlayerIsTakenAtOnceWhenItOwnsTheSkill) {
+    start(5, levelText({}, {}, {hero(200, 200), enemy(2, 1800, 1200)}));
+    allRowsOwn(207, 0, 0);
+    untilPlaying();
+    game->addFloatZone(1);
+    ASSERT_EQ(pieces<SkillNode>().size(), 1u);
+    engine::RefPtr<SkillNode> pickup(pieces<SkillNode>()[0]);
+    game->player->setSpritePosition(pickup->getPosition());
+    frames(2);
+    EXPECT_EQ(pickup->getParent(), nullptr);
+    auto* slot = engine::ui::findWidgetByName(engine::ui::findWidgetByName(game->controlPanel, "skills"), "skill1");
+    EXPECT_EQ(slot->getTag(), 207);
+    EXPECT_TRUE(slot->isVisible());
+}
+
 // Every even second of the battle clock brings a pickup, except on the timed level 4.
 class SpawnByLevelTest : public PickupsTest, public ::testing::WithParamInterface<int> {};
 

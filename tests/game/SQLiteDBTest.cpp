@@ -68,6 +68,21 @@ TEST_F(SQLiteDBTest, MissingSeedCreatesNoFileSoALaterStartCanStillCopyIt) {
     EXPECT_EQ(db->FetchOneInt("select v from t"), 7);
 }
 
+TEST_F(SQLiteDBTest, ACopyThatCannotBeWrittenIsReportedAndTriedAgainNextStart) {
+    sqlitetest::exec(seed(), "create table t (v INTEGER); insert into t values (4);");
+    // A folder where the temporary copy goes makes the write fail.
+    std::filesystem::create_directory(writable() + ".seed-tmp");
+    SQLiteDB* db = SQLiteDB::sharedSQLiteDB();
+    EXPECT_FALSE(db->Open("db.db"));
+    EXPECT_TRUE(logContains("write db file " + writable() + " error"));
+    EXPECT_FALSE(logContains("copy db success"));
+    EXPECT_FALSE(std::filesystem::exists(writable()));
+
+    std::filesystem::remove(writable() + ".seed-tmp");
+    ASSERT_TRUE(db->Open("db.db"));
+    EXPECT_EQ(db->FetchOneInt("select v from t"), 4);
+}
+
 TEST_F(SQLiteDBTest, AFileThatIsNotADatabaseIsReportedAndNeverWritten) {
     std::string garbage(4096, 'x');
     garbage.replace(0, 20, "not a database file ");

@@ -42,6 +42,11 @@ TEST_F(SkillsTest, OwnershipIsTheFirstThreeSkillsOfTheInsectsRow) {
     game->insectTable[0].skill2 = 0;
     game->insectTable[0].skill3 = 204;
     for (int k = 1; k <= 8; ++k) EXPECT_FALSE(game->bOwnSkill(game->player, k)) << k;
+    // A kind outside the table's eight rows owns nothing either.
+    for (int kind : {0, 9}) {
+        foe(0)->insectType = kind;
+        for (int k = 1; k <= 8; ++k) EXPECT_FALSE(game->bOwnSkill(foe(0), k)) << kind << " " << k;
+    }
     SInsectInfo* table = game->insectTable;
     game->insectTable = nullptr;
     EXPECT_FALSE(game->bOwnSkill(game->player, 2));

@@ -1,6 +1,7 @@
 // Start-up, the home screen it runs, the sound switch and the shortage alert, on the
 // headless engine with the build's resources.
 
+#include <algorithm>
 #include <filesystem>
 
 #include "AppDelegate.h"
@@ -15,8 +16,10 @@
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/GLView.h"
+#include "engine/Runtime.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
+#include "engine/SpriteFrame.h"
 #include "engine/UserDefault.h"
 #include "engine/ui/TextBMFont.h"
 #include "engine/ui/Widget.h"
@@ -84,6 +87,36 @@ TEST_F(StartupTest, FirstLaunchCopiesTheSeedSetsTheViewAndShowsTheHomeScreen) {
     EXPECT_TRUE(engine::Director::getInstance()->isAnimating());
 }
 
+TEST_F(StartupTest, FlyCyclesItsFourFramesEveryPointEightSeconds) {
+    launch();
+    auto* fly = dynamic_cast<engine::Sprite*>(widget("cz")->getParent()->getChildByTag(98));
+    ASSERT_NE(fly, nullptr);
+    std::vector<engine::Rect> rects;
+    for (int i = 1; i <= 4; ++i) {
+        engine::SpriteFrame* frame =
+            engine::SpriteFrameCache::getInstance()->getSpriteFrameByName("indexFly" + std::to_string(i) + ".png");
+        ASSERT_NE(frame, nullptr) << i;
+        rects.push_back(frame->getRect());
+    }
+    // Runs of the frame shown, frame by frame over 2 s: 1, 2, 3, 4, 1, ... each 12 frames long.
+    std::vector<std::pair<int, int>> runs;
+    for (int f = 0; f < 120; ++f) {
+        const engine::Rect& now = fly->getTextureRect();
+        auto same = [&now](const engine::Rect& r) { return r.origin == now.origin && r.size == now.size; };
+        int shown = static_cast<int>(std::find_if(rects.begin(), rects.end(), same) - rects.begin()) + 1;
+        if (runs.empty() || runs.back().first != shown) runs.push_back({shown, 0});
+        ++runs.back().second;
+        frames(1);
+    }
+    ASSERT_GE(runs.size(), 8u);
+    for (size_t i = 1; i < runs.size(); ++i) {
+        EXPECT_EQ(runs[i].first, runs[i - 1].first % 4 + 1) << i;
+        if (i + 1 < runs.size()) {
+            EXPECT_EQ(runs[i].second, 12) << i;
+        }
+    }
+}
+
 TEST_F(StartupTest, HomeScreenPinsItsCornersToAWiderScreen) {
     engine::GLView* view = engine::GLView::create("wide");
     view->setFrameSize(1136.f, 640.f);
@@ -95,6 +128,25 @@ TEST_F(StartupTest, HomeScreenPinsItsCornersToAWiderScreen) {
     EXPECT_EQ(layout->getChildByTag(4)->getPosition(), engine::Vec2(1048.f, 80.f));
     EXPECT_EQ(widget("lotteryBtn")->getPosition(), engine::Vec2(968.f, 560.f));
     EXPECT_EQ(widget("roleBtn")->getParent()->getPosition(), engine::Vec2(568.f, 320.f));
+    // The alert's 960 x 640 layout is centred in the visible area.
+    SceneManager::getInstance()->showAlertLack(AlertLackGold);
+    EXPECT_EQ(scene()->getChildByTag(alertTag)->getPosition(), engine::Vec2(88.f, 0.f));
+}
+
+TEST_F(StartupTest, HomeScreenPinsItsCornersToATallerScreen) {
+    launch();
+    engine::GLView* view = engine::Director::getInstance()->getOpenGLView();
+    view->setFrameSize(960.f, 720.f);
+    view->setDesignResolutionSize(960.f, 640.f, engine::ResolutionPolicy::FIXED_WIDTH);
+    ASSERT_EQ(engine::Director::getInstance()->getVisibleSize(), engine::Size(960.f, 720.f));
+    engine::Director::getInstance()->replaceScene(UIScene::createScene());
+    frames(2);
+    engine::Node* layout = widget("cz")->getParent();
+    EXPECT_EQ(layout->getChildByTag(3)->getPosition(), engine::Vec2(0.f, 40.f));
+    EXPECT_EQ(layout->getChildByTag(4)->getPosition(), engine::Vec2(960.f, 40.f));
+    EXPECT_EQ(widget("achieveBtn")->getPosition(), engine::Vec2(790.f, 520.f));
+    EXPECT_EQ(layout->getPosition(), engine::Vec2(480.f, 360.f));
+    EXPECT_EQ(widget("roleBtn")->getParent()->getPosition(), engine::Vec2(480.f, 320.f));
 }
 
 TEST_F(StartupTest, SecondLaunchOpensThePlayersCopyAndForcesTheSoundBackOn) {
@@ -189,6 +241,50 @@ TEST_F(StartupTest, ShortageAlertShowsOnceAndItsButtonsAct) {
     EXPECT_EQ(SettingsKeys::getInt(SettingsKeys::ShopType), 2);
     EXPECT_EQ(SettingsKeys::getInt(SettingsKeys::ToUIScene), 2);
     EXPECT_TRUE(logContains("I want to go to the stroe "));
+}
+
+TEST_F(StartupTest, ShortageAlertTitleNamesTheMissingCurrency) {
+    launch();
+    SceneManager* manager = SceneManager::getInstance();
+    // Distinct texts, so that the layout's own title cannot pass for either.
+    manager->setIntValue("lackGold", 111);
+    manager->setIntValue("lackStone", 222);
+    const std::string layoutTitle = "Not enough gold!";
+    const std::pair<int, std::string> cases[] = {{1, "111"}, {2, "222"}, {3, "111"}, {0, layoutTitle}, {7, layoutTitle}};
+    for (const auto& [kind, text] : cases) {
+        manager->showAlertLack(kind);
+        auto* title = dynamic_cast<engine::ui::TextBMFont*>(findWidgetByName(scene()->getChildByTag(alertTag), "title"));
+        ASSERT_NE(title, nullptr) << kind;
+        EXPECT_EQ(title->getString(), text) << kind;
+    }
+}
+
+// Drawn offscreen for a person to look at: home-*.png in the test's working folder.
+class HomeScreenshotTest : public StartupTest {
+protected:
+    engine::BackendKind backendKind() const override { return engine::BackendKind::Offscreen; }
+    void shoot(const std::string& name) {
+        engine::Director::getInstance()->drawScene();
+        const std::string path = (std::filesystem::current_path() / name).string();
+        ASSERT_TRUE(engine::Runtime::saveScreenshot(path));
+        EXPECT_TRUE(std::filesystem::exists(path));
+    }
+};
+
+TEST_F(HomeScreenshotTest, HomeAndItsShortageAlertOnAWideScreen) {
+    // A 16:9 surface in place of the fixture's 3:2 one.
+    engine::Runtime::shutdown();
+    engine::RuntimeOptions options;
+    options.backend = backendKind();
+    options.width = 1136;
+    options.resourceRoot = IA_TEST_RESOURCE_ROOT;
+    options.writablePath = m_dataDir;
+    ASSERT_TRUE(engine::Runtime::init(options));
+    launch();
+    shoot("home-wide.png");
+    SceneManager::getInstance()->showAlertLack(AlertLackStone);
+    frames(1);
+    shoot("home-wide-alert.png");
 }
 
 }  // namespace

@@ -38,7 +38,17 @@ TEST_F(TapLayerTest, FourTapsFreeAStonedPlayer) {
     TapLayer* overlay = overlays()[0];
     EXPECT_EQ(shown(overlay), "4");
     const Vec2 at = button(overlay);
-    EXPECT_FALSE(engine::ui::findWidgetByName(overlay, "tapPng")->isVisible());
+    engine::ui::Widget* mark = engine::ui::findWidgetByName(overlay, "tapPng");
+    EXPECT_FALSE(mark->isVisible());
+    // The pressing finger stands on the hidden mark on screen, the panel's offset included.
+    engine::Node* finger = nullptr;
+    for (engine::Node* child : overlay->getChildren())
+        if (child->getLocalZOrder() == 900) finger = child;
+    ASSERT_NE(finger, nullptr);
+    const Vec2 markOnScreen = mark->getParent()->convertToWorldSpace(mark->getPosition());
+    const Vec2 fingerOnScreen = overlay->convertToWorldSpace(finger->getPosition());
+    EXPECT_NEAR(fingerOnScreen.x, markOnScreen.x, 0.01f);
+    EXPECT_NEAR(fingerOnScreen.y, markOnScreen.y, 0.01f);
 
     tap(at);
     tap(at);

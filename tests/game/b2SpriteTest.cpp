@@ -174,3 +174,22 @@ TEST_F(PieceTest, InvisibleBoxLeavesItsBodyButAnInvisiblePostCarriesIt) {
     EXPECT_NEAR(post->body->GetPosition().x, 8.25f, 1e-4f);
     EXPECT_NEAR(post->body->GetAngle(), -1.570797f, 1e-5f);
 }
+
+TEST_F(PieceTest, PieceWithAMissingPictureSaysSoAndStillTakesPart) {
+    auto* post = add(HardShield::create(battle, TypeHardObstacle, Vec2(300.f, 300.f), "noSuchPicture.png"));
+    EXPECT_TRUE(logContains("should set texture first!"));
+    ASSERT_NE(post->body, nullptr);
+    EXPECT_FLOAT_EQ(shapeRadius(post), 0.f);
+    auto* box = add(b2Box::create(battle, TypeHardObstacle, Vec2(500.f, 300.f), "noSuchPicture.png"));
+    ASSERT_NE(box->body, nullptr);
+
+    // An insect runs into them; the world goes on with sound numbers.
+    Ball* other = enemy(Vec2(200.f, 300.f));
+    other->body->SetLinearDamping(0.f);
+    other->body->SetLinearVelocity(b2Vec2(20.f, 0.f));
+    frames(30);
+    EXPECT_TRUE(std::isfinite(other->getPositionX()));
+    EXPECT_NE(other->getPositionX(), 200.f);
+    EXPECT_EQ(post->getPosition(), Vec2(300.f, 300.f));
+    EXPECT_EQ(box->getPosition(), Vec2(500.f, 300.f));
+}

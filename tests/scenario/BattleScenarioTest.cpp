@@ -16,6 +16,12 @@ using namespace battle;
 class BattleScenario : public BattleSceneTest {
 protected:
     engine::Sprite* readyTip() const { return static_cast<engine::Sprite*>(game->getChildByName("tip9789")); }
+    // The countdown picture on screen shows the frame of number n.
+    bool countdownShows(int n) const {
+        engine::SpriteFrame* frame =
+            engine::SpriteFrameCache::getInstance()->getSpriteFrameByName("second" + std::to_string(n) + ".png");
+        return game->countdownPicture && frame && game->countdownPicture->getTextureRect().equals(frame->getRect());
+    }
     void tapWidget(engine::ui::Widget* widget) {
         ASSERT_NE(widget, nullptr);
         engine::Size size = widget->getContentSize();
@@ -43,7 +49,8 @@ TEST_F(BattleScenario, ReadyTipThenCountdownThenPlay) {
     EXPECT_NEAR(readyTip()->getPositionY(), visible.height / 2, 1.f);
     frames(80);  // 1.85 s: the tip is gone and the 3 shows
     EXPECT_EQ(readyTip(), nullptr);
-    ASSERT_NE(game->countdownPicture, nullptr);
+    EXPECT_TRUE(countdownShows(3));
+    EXPECT_EQ(game->countdownPicture->getLocalZOrder(), GameScene::OverlayZOrder);
     EXPECT_EQ(countdown, 3);
     EXPECT_EQ(game->battleState, BattleReady);
 
@@ -54,8 +61,10 @@ TEST_F(BattleScenario, ReadyTipThenCountdownThenPlay) {
 
     frames(48);  // 2.65 s
     EXPECT_EQ(countdown, 2);
+    EXPECT_TRUE(countdownShows(2));
     frames(48);  // 3.45 s
     EXPECT_EQ(countdown, 1);
+    EXPECT_TRUE(countdownShows(1));
     EXPECT_EQ(game->battleState, BattleReady);
     frames(42);  // 4.15 s
     EXPECT_EQ(game->battleState, BattleReady);
@@ -88,6 +97,8 @@ TEST_F(BattleScenario, ChargePushesAlongTheHeldFacing) {
     EXPECT_NEAR(body->GetLinearVelocity().x, 0.5f * firstSpeed * damping, 1e-2);
     EXPECT_NEAR(body->GetLinearVelocity().y, 0.f, 1e-3);
 
+    EXPECT_NEAR(firstSpeed, player->startSpeed + player->acceleration, 1e-4);
+
     // Later pushes go along the facing held since the touch began.
     body->SetLinearVelocity(b2Vec2(0, 0));
     frames(6);
@@ -97,6 +108,16 @@ TEST_F(BattleScenario, ChargePushesAlongTheHeldFacing) {
     float across = -v.x * std::sin(aim) + v.y * std::cos(aim);
     EXPECT_GT(along, 1.f);
     EXPECT_NEAR(across, 0.f, 0.05f * along);
+
+    // One push every 0.1 s: every push changes the speed (it grows, or drops to the cap).
+    int pushes = 0;
+    float speed = player->speed;
+    for (int frame = 1; frame <= 60; ++frame) {
+        frames(1);
+        if (player->speed != speed) ++pushes;
+        speed = player->speed;
+    }
+    EXPECT_EQ(pushes, 10);
 
     touchUp(480, 320);
     EXPECT_FALSE(player->charging);
