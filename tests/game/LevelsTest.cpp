@@ -1,6 +1,7 @@
 // The levels reached only through next-level (10 to 19) and the fallback level 0: each reads
 // on the shared map, builds, and can be played for a while without losing at once.
 
+#include <cmath>
 #include <cstdlib>
 
 #include "Battle2Fixture.h"
@@ -39,6 +40,12 @@ TEST_P(LevelFileTest, ReadsOnTheSharedMapWithOnePlayerAndFoes) {
         EXPECT_LT(item->x, 1770);
         EXPECT_GT(item->y, 150);
         EXPECT_LT(item->y, 1130);
+        // A fade-out tile under a start place would take that insect when it vanishes.
+        for (CItemData* tile : reader->groundItems) {
+            if (tile->itemType != 7) continue;
+            EXPECT_FALSE(std::fabs(item->x - tile->x) < 80 && std::fabs(item->y - tile->y) < 80)
+                << "insect at " << item->x << "," << item->y << " stands on a fade-out tile";
+        }
     }
     EXPECT_EQ(players, 1);
     EXPECT_GE(foes, 1);
