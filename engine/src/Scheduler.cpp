@@ -8,13 +8,6 @@
 
 namespace engine {
 
-namespace {
-
-// Sums of 1/60 drift; a time within this of its due moment counts as reached.
-constexpr float kEpsilon = detail::kTimeEpsilon;
-
-}  // namespace
-
 Scheduler::Scheduler() = default;
 
 Scheduler::~Scheduler() { unscheduleAll(); }
@@ -40,22 +33,22 @@ void Scheduler::scheduleUpdate(Node* target, int priority, bool paused) {
         insertUpdate(entry);
 }
 
+void Scheduler::forgetOne(const Node* target) {
+    auto it = m_targetCounts.find(target);
+    if (it != m_targetCounts.end() && --it->second == 0) m_targetCounts.erase(it);
+    m_needsCompaction = true;
+}
+
 void Scheduler::markRemoved(UpdateEntry& entry) {
     if (entry.removed) return;
     entry.removed = true;
-    auto it = m_targetCounts.find(entry.target);
-    if (it != m_targetCounts.end() && --it->second == 0) m_targetCounts.erase(it);
-    m_needsCompaction = true;
+    forgetOne(entry.target);
 }
 
 void Scheduler::markRemoved(Timer& timer) {
     if (timer.removed) return;
     timer.removed = true;
-    if (timer.target) {
-        auto it = m_targetCounts.find(timer.target);
-        if (it != m_targetCounts.end() && --it->second == 0) m_targetCounts.erase(it);
-    }
-    m_needsCompaction = true;
+    forgetOne(timer.target);
 }
 
 void Scheduler::unscheduleUpdate(Node* target) {
@@ -99,23 +92,18 @@ void Scheduler::unscheduleAllForTarget(Node* target) {
     if (!m_updating) compact();
 }
 
-void Scheduler::pauseTarget(Node* target) {
+void Scheduler::setPaused(const Node* target, bool paused) {
     if (!hasAnything(target)) return;
     for (auto* list : {&m_updates, &m_pendingUpdates})
         for (UpdateEntry& e : *list)
-            if (e.target == target) e.paused = true;
+            if (e.target == target) e.paused = paused;
     for (auto& timer : m_timers)
-        if (timer->target == target) timer->paused = true;
+        if (timer->target == target) timer->paused = paused;
 }
 
-void Scheduler::resumeTarget(Node* target) {
-    if (!hasAnything(target)) return;
-    for (auto* list : {&m_updates, &m_pendingUpdates})
-        for (UpdateEntry& e : *list)
-            if (e.target == target) e.paused = false;
-    for (auto& timer : m_timers)
-        if (timer->target == target) timer->paused = false;
-}
+void Scheduler::pauseTarget(Node* target) { setPaused(target, true); }
+
+void Scheduler::resumeTarget(Node* target) { setPaused(target, false); }
 
 void Scheduler::unscheduleAll() {
     for (auto* list : {&m_updates, &m_pendingUpdates})
@@ -154,7 +142,7 @@ void Scheduler::runTimer(Timer& timer, float dt) {
     timer.elapsed += dt;
     timer.sinceLastCall += dt;
     if (!timer.delayDone) {
-        if (timer.elapsed < timer.delay - kEpsilon) return;
+        if (!detail::reaches(timer.elapsed, timer.delay)) return;
         timer.elapsed -= timer.delay;
         timer.delayDone = true;
         fire(timer);
@@ -163,7 +151,7 @@ void Scheduler::runTimer(Timer& timer, float dt) {
         fire(timer);
         return;
     }
-    while (!timer.removed && !timer.paused && timer.elapsed >= timer.interval - kEpsilon) {
+    while (!timer.removed && !timer.paused && detail::reaches(timer.elapsed, timer.interval)) {
         timer.elapsed -= timer.interval;
         fire(timer);
     }
@@ -186,17 +174,17 @@ void Scheduler::compact() {
     m_needsCompaction = false;
     m_updates.erase(std::remove_if(m_updates.begin(), m_updates.end(), [](const UpdateEntry& e) { return e.removed; }),
                     m_updates.end());
+    // Destroyed last, once the table is whole: their callbacks may release nodes whose
+    // destructors come back here.
+    std::vector<std::unique_ptr<Timer>> dead;
     std::size_t out = 0;
     for (std::size_t i = 0; i < m_timers.size(); ++i) {
         if (m_timers[i]->removed)
-            m_deadTimers.push_back(std::move(m_timers[i]));
+            dead.push_back(std::move(m_timers[i]));
         else
             m_timers[out++] = std::move(m_timers[i]);
     }
     m_timers.resize(out);
-    // Destroying callbacks may release nodes whose destructors come back here.
-    std::vector<std::unique_ptr<Timer>> dead;
-    dead.swap(m_deadTimers);
 }
 
 }  // namespace engine

@@ -75,6 +75,9 @@ private:
     void fire(Timer& timer);
     void markRemoved(Timer& timer);
     void markRemoved(UpdateEntry& entry);
+    /// Counts one update or timer of `target` as gone.
+    void forgetOne(const Node* target);
+    void setPaused(const Node* target, bool paused);
     bool hasAnything(const Node* target) const;
     void compact();
 
@@ -83,7 +86,6 @@ private:
     std::vector<UpdateEntry> m_pendingUpdates;  // scheduled during a tick, merged after it
     // Owned one by one so that a callback may schedule more while it runs.
     std::vector<std::unique_ptr<Timer>> m_timers;
-    std::vector<std::unique_ptr<Timer>> m_deadTimers;
     // Live updates and timers per target: pausing a node with nothing scheduled costs nothing.
     std::unordered_map<const Node*, unsigned> m_targetCounts;
     float m_timeScale = 1.f;
