@@ -72,45 +72,34 @@ void ActionManager::finishRemoval(std::vector<Action*>& removed, bool stop) {
     if (!m_updating && m_needsCompaction) compact();
 }
 
-void ActionManager::removeAllActionsFromTarget(Node* target) {
+template <class Match>
+void ActionManager::removeMatching(const Node* target, Match match, bool onlyFirst, bool stop) {
     Entry* entry = find(target);
     if (!entry) return;
     std::vector<Action*> removed;
-    takeActions(*entry, [](Action*) { return true; }, false, removed);
-    finishRemoval(removed, true);
+    takeActions(*entry, match, onlyFirst, removed);
+    finishRemoval(removed, stop);
+}
+
+void ActionManager::removeAllActionsFromTarget(Node* target) {
+    removeMatching(target, [](Action*) { return true; }, false, true);
 }
 
 void ActionManager::forgetTarget(const Node* target) {
-    Entry* entry = find(target);
-    if (!entry) return;
-    std::vector<Action*> removed;
-    takeActions(*entry, [](Action*) { return true; }, false, removed);
-    finishRemoval(removed, false);
+    removeMatching(target, [](Action*) { return true; }, false, false);
 }
 
 void ActionManager::removeAction(Action* action) {
     if (!action) return;
-    Entry* entry = find(action->getOriginalTarget());
-    if (!entry) return;
-    std::vector<Action*> removed;
-    takeActions(*entry, [action](Action* a) { return a == action; }, true, removed);
-    finishRemoval(removed, true);
+    removeMatching(action->getOriginalTarget(), [action](Action* a) { return a == action; }, true, true);
 }
 
 void ActionManager::removeActionByTag(int tag, Node* target) {
-    Entry* entry = find(target);
-    if (!entry) return;
-    std::vector<Action*> removed;
-    takeActions(*entry, [tag](Action* a) { return a->getTag() == tag; }, true, removed);
-    finishRemoval(removed, true);
+    removeMatching(target, [tag](Action* a) { return a->getTag() == tag; }, true, true);
 }
 
 void ActionManager::removeAllActionsByTag(int tag, Node* target) {
-    Entry* entry = find(target);
-    if (!entry) return;
-    std::vector<Action*> removed;
-    takeActions(*entry, [tag](Action* a) { return a->getTag() == tag; }, false, removed);
-    finishRemoval(removed, true);
+    removeMatching(target, [tag](Action* a) { return a->getTag() == tag; }, false, true);
 }
 
 void ActionManager::removeAllActions() {

@@ -49,6 +49,9 @@ private:
     /// Takes the matching actions out of `entry` (their slots become empty).
     template <class Match>
     void takeActions(Entry& entry, Match match, bool onlyFirst, std::vector<Action*>& out);
+    /// Takes the matching actions of `target` out, then (with `stop`, stops and) releases them.
+    template <class Match>
+    void removeMatching(const Node* target, Match match, bool onlyFirst, bool stop);
     void dropEntryIfEmpty(Entry& entry);
     void finishRemoval(std::vector<Action*>& removed, bool stop);
     void compact();
