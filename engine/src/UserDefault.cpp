@@ -47,6 +47,12 @@ bool moveAside(const std::string& path, std::string& asidePath) {
     return false;
 }
 
+// A missing key reads as null, which every getter answers with its default.
+json storedValue(const std::map<std::string, std::string>& values, const std::string& key) {
+    auto found = values.find(key);
+    return found == values.end() ? json() : parseValue(found->second);
+}
+
 bool isStorable(const json& value) { return value.is_number() || value.is_boolean() || value.is_string(); }
 
 // A process killed in the middle of a write leaves its temporary file behind; the settings
@@ -93,7 +99,7 @@ void UserDefault::load() {
     }
     std::ifstream in(path, std::ios::binary);
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    json document = in.bad() ? json(json::value_t::discarded) : json::parse(text, nullptr, false);
+    json document = in.bad() ? json(json::value_t::discarded) : parseValue(text);
 
     bool valid = document.is_object();
     if (valid) {
@@ -132,9 +138,7 @@ void UserDefault::set(const std::string& key, std::string jsonText) {
 }
 
 int UserDefault::getIntegerForKey(const std::string& key, int defaultValue) const {
-    auto found = m_values.find(key);
-    if (found == m_values.end()) return defaultValue;
-    json value = parseValue(found->second);
+    json value = storedValue(m_values, key);
     if (value.is_boolean()) return value.get<bool>() ? 1 : 0;
     if (value.is_number_integer()) {
         long long number = value.get<long long>();
@@ -152,27 +156,21 @@ int UserDefault::getIntegerForKey(const std::string& key, int defaultValue) cons
 }
 
 bool UserDefault::getBoolForKey(const std::string& key, bool defaultValue) const {
-    auto found = m_values.find(key);
-    if (found == m_values.end()) return defaultValue;
-    json value = parseValue(found->second);
+    json value = storedValue(m_values, key);
     if (value.is_boolean()) return value.get<bool>();
     if (value.is_number()) return value.get<double>() != 0.0;
     return defaultValue;
 }
 
 float UserDefault::getFloatForKey(const std::string& key, float defaultValue) const {
-    auto found = m_values.find(key);
-    if (found == m_values.end()) return defaultValue;
-    json value = parseValue(found->second);
+    json value = storedValue(m_values, key);
     if (value.is_number()) return value.get<float>();
     if (value.is_boolean()) return value.get<bool>() ? 1.f : 0.f;
     return defaultValue;
 }
 
 std::string UserDefault::getStringForKey(const std::string& key, const std::string& defaultValue) const {
-    auto found = m_values.find(key);
-    if (found == m_values.end()) return defaultValue;
-    json value = parseValue(found->second);
+    json value = storedValue(m_values, key);
     return value.is_string() ? value.get<std::string>() : defaultValue;
 }
 
