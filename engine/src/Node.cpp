@@ -23,6 +23,16 @@ constexpr float kDegreesToRadians = 3.14159265358979f / 180.f;
 
 Director& director() { return *Director::getInstance(); }
 
+// A child about to leave its parent: out of the running tree, and with cleanup its actions
+// and schedules stopped.
+void leaveTree(Node* child, bool cleanup) {
+    if (child->isRunning()) {
+        child->onExitTransitionDidStart();
+        child->onExit();
+    }
+    if (cleanup) child->cleanup();
+}
+
 uint8_t multiplyOpacity(uint8_t a, uint8_t b) { return uint8_t((unsigned(a) * unsigned(b) + 127u) / 255u); }
 
 }  // namespace
@@ -135,11 +145,7 @@ void Node::addChild(Node* child, int localZOrder, const std::string& name) {
 void Node::removeChild(Node* child, bool cleanup) {
     if (!child || child->m_parent != this) return;
     RefPtr<Node> keep(child);
-    if (child->m_running) {
-        child->onExitTransitionDidStart();
-        child->onExit();
-    }
-    if (cleanup) child->cleanup();
+    leaveTree(child, cleanup);
     // onExit may already have taken the child out.
     auto it = std::find(m_children.begin(), m_children.end(), child);
     if (it == m_children.end() || child->m_parent != this) return;
@@ -162,11 +168,7 @@ void Node::removeAllChildrenWithCleanup(bool cleanup) {
     std::vector<Node*> children;
     children.swap(m_children);
     for (Node* child : children) {
-        if (child->m_running) {
-            child->onExitTransitionDidStart();
-            child->onExit();
-        }
-        if (cleanup) child->cleanup();
+        leaveTree(child, cleanup);
         if (child->m_parent == this) child->m_parent = nullptr;
     }
     for (Node* child : children) child->release();
