@@ -9,6 +9,18 @@
 
 namespace engine::ui {
 
+namespace {
+
+// Hands back the scroll view that took over a drag, kept alive for its last call.
+RefPtr<ScrollView> takeDragTarget(ScrollView*& target) {
+    RefPtr<ScrollView> view(target);
+    target->release();
+    target = nullptr;
+    return view;
+}
+
+}  // namespace
+
 Widget::Widget() = default;
 
 Widget::~Widget() {
@@ -129,9 +141,7 @@ void Widget::onTouchMoved(Touch* touch, Event* event) {
 void Widget::onTouchEnded(Touch* touch, Event* event) {
     if (m_dragTarget) {
         // The view finishes the drag itself.
-        RefPtr<ScrollView> view(m_dragTarget);
-        m_dragTarget->release();
-        m_dragTarget = nullptr;
+        RefPtr<ScrollView> view = takeDragTarget(m_dragTarget);
         static_cast<Widget*>(view.get())->onTouchEnded(touch, event);
         return;
     }
@@ -145,9 +155,7 @@ void Widget::onTouchEnded(Touch* touch, Event* event) {
 void Widget::onTouchCancelled(Touch* touch, Event* event) {
     if (m_dragTarget) {
         // The view finishes the drag itself.
-        RefPtr<ScrollView> view(m_dragTarget);
-        m_dragTarget->release();
-        m_dragTarget = nullptr;
+        RefPtr<ScrollView> view = takeDragTarget(m_dragTarget);
         static_cast<Widget*>(view.get())->onTouchCancelled(touch, event);
         return;
     }
