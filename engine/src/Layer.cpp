@@ -36,9 +36,8 @@ bool LayerColor::initWithColor(const Color4B& color, float width, float height) 
 }
 
 void LayerColor::draw(Renderer& renderer, const AffineTransform& transform, uint8_t displayedOpacity) {
-    const Vec2 corners[4] = {transform.apply(Vec2(0.f, 0.f)), transform.apply(Vec2(m_contentSize.width, 0.f)),
-                             transform.apply(Vec2(m_contentSize.width, m_contentSize.height)),
-                             transform.apply(Vec2(0.f, m_contentSize.height))};
+    Vec2 corners[4];
+    worldCorners(transform, Rect(Vec2(), m_contentSize), corners);
     renderer.fillQuad(corners, Color4B(m_color.r, m_color.g, m_color.b, displayedOpacity));
 }
 

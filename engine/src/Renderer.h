@@ -28,4 +28,12 @@ public:
     virtual bool savePNG(const char* path) = 0;
 };
 
+/// The corners of a local rectangle (y up) in world space, in the order the renderer takes.
+inline void worldCorners(const AffineTransform& transform, const Rect& local, Vec2 out[4]) {
+    out[0] = transform.apply(Vec2(local.getMinX(), local.getMinY()));
+    out[1] = transform.apply(Vec2(local.getMaxX(), local.getMinY()));
+    out[2] = transform.apply(Vec2(local.getMaxX(), local.getMaxY()));
+    out[3] = transform.apply(Vec2(local.getMinX(), local.getMaxY()));
+}
+
 }  // namespace engine

@@ -109,11 +109,8 @@ void TransitionFade::drawTransition(Renderer& renderer, const AffineTransform& p
     visitScene(firstHalf ? m_outScene : m_inScene, renderer, parentTransform, opacity);
     float veil = firstHalf ? t * 2.f : std::max(0.f, 1.f - t) * 2.f;
     veil = std::min(veil, 1.f);
-    Rect r = visibleRect();
-    const Vec2 corners[4] = {parentTransform.apply(Vec2(r.getMinX(), r.getMinY())),
-                             parentTransform.apply(Vec2(r.getMaxX(), r.getMinY())),
-                             parentTransform.apply(Vec2(r.getMaxX(), r.getMaxY())),
-                             parentTransform.apply(Vec2(r.getMinX(), r.getMaxY()))};
+    Vec2 corners[4];
+    worldCorners(parentTransform, visibleRect(), corners);
     renderer.fillQuad(corners, Color4B(m_color.r, m_color.g, m_color.b, uint8_t(std::lround(veil * opacity))));
 }
 

@@ -50,13 +50,6 @@ void loadImageInto(const std::string& name, TextureResType type, Texture*& textu
     if (trimOffset) *trimOffset = fresh.trimOffset;
 }
 
-void worldCorners(const AffineTransform& transform, const Rect& local, Vec2 out[4]) {
-    out[0] = transform.apply(Vec2(local.getMinX(), local.getMinY()));
-    out[1] = transform.apply(Vec2(local.getMaxX(), local.getMinY()));
-    out[2] = transform.apply(Vec2(local.getMaxX(), local.getMaxY()));
-    out[3] = transform.apply(Vec2(local.getMinX(), local.getMaxY()));
-}
-
 void drawImagePart(Renderer& renderer, const AffineTransform& transform, const ImageRef& image, const Rect& part,
                    const Rect& quad, const Color4B& color) {
     if (!image.texture || part.size.width <= 0.f || part.size.height <= 0.f) return;

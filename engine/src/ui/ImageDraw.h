@@ -34,8 +34,6 @@ struct ImageRef {
 void loadImageInto(const std::string& name, TextureResType type, Texture*& texture, Rect& rect, bool& rotated,
                    Size* untrimmedSize = nullptr, Vec2* trimOffset = nullptr);
 
-/// Corners of a local rectangle (y up) in world space: bottom-left, bottom-right, top-right, top-left.
-void worldCorners(const AffineTransform& transform, const Rect& local, Vec2 out[4]);
 /// Draws `part` of the picture (its own pixels, y down from its top-left) onto the local
 /// rectangle `quad` (y up).
 void drawImagePart(Renderer& renderer, const AffineTransform& transform, const ImageRef& image, const Rect& part,

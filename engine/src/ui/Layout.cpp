@@ -51,7 +51,7 @@ void Layout::visit(Renderer& renderer, const AffineTransform& parentTransform, u
 void Layout::draw(Renderer& renderer, const AffineTransform& transform, uint8_t displayedOpacity) {
     if (m_hasColor && m_backgroundColor.a > 0) {
         Vec2 corners[4];
-        detail::worldCorners(transform, Rect(Vec2(), m_contentSize), corners);
+        worldCorners(transform, Rect(Vec2(), m_contentSize), corners);
         Color4B color = m_backgroundColor;
         color.a = uint8_t(unsigned(color.a) * displayedOpacity / 255u);
         renderer.fillQuad(corners, color);
