@@ -56,7 +56,7 @@ void SdlRenderer::beginFrame(const Color4B& clearColor) {
 
 void SdlRenderer::drawTexture(const Texture& texture, const Rect& source, bool rotated, const Vec2 corners[4],
                               const Color4B& color) {
-    if (!m_clips.empty() && (m_clips.back().w == 0 || m_clips.back().h == 0)) return;
+    if (clippedAway()) return;
     Texture::Impl* impl = texture.impl();
     if (!impl || !impl->surface || texture.getPixelsWide() <= 0 || texture.getPixelsHigh() <= 0) return;
     SDL_Texture* sdlTexture = impl->textureFor(m_renderer);
@@ -136,7 +136,7 @@ void SdlRenderer::drawAsGeometry(const Texture& texture, SDL_Texture* sdlTexture
 }
 
 void SdlRenderer::fillQuad(const Vec2 corners[4], const Color4B& color) {
-    if (!m_clips.empty() && (m_clips.back().w == 0 || m_clips.back().h == 0)) return;
+    if (clippedAway()) return;
     SDL_Vertex vertices[4];
     for (int i = 0; i < 4; ++i) {
         vertices[i].position = toPixels(corners[i]);
@@ -171,9 +171,13 @@ void SdlRenderer::popClip() {
     applyClip();
 }
 
+bool SdlRenderer::clippedAway() const {
+    return !m_clips.empty() && (m_clips.back().w == 0 || m_clips.back().h == 0);
+}
+
 void SdlRenderer::applyClip() {
     // An empty clip is not handed to SDL (it would mean "no clipping"); draws are skipped instead.
-    if (m_clips.empty() || m_clips.back().w == 0 || m_clips.back().h == 0)
+    if (m_clips.empty() || clippedAway())
         SDL_RenderSetClipRect(m_renderer, nullptr);
     else
         SDL_RenderSetClipRect(m_renderer, &m_clips.back());

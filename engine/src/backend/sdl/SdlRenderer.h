@@ -42,6 +42,8 @@ private:
                            const Color4B& color);
     void drawAsGeometry(const Texture& texture, SDL_Texture* sdlTexture, const Rect& source, bool rotated,
                         const SDL_FPoint pixels[4], const Color4B& color);
+    /// True inside an empty clip, where nothing shows.
+    bool clippedAway() const;
     void applyClip();
     void readBackFrame();
 
