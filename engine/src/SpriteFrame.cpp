@@ -24,14 +24,18 @@ struct SheetFrame {
     Size originalSize;
 };
 
+// The element after `node`, past any comments or text between them.
+pugi::xml_node nextElement(pugi::xml_node node) {
+    pugi::xml_node next = node.next_sibling();
+    while (next && next.type() != pugi::node_element) next = next.next_sibling();
+    return next;
+}
+
 // The value element that follows <key>name</key> in a property-list dict.
 pugi::xml_node dictValue(pugi::xml_node dict, const char* key) {
     for (pugi::xml_node child = dict.first_child(); child; child = child.next_sibling()) {
-        if (std::strcmp(child.name(), "key") == 0 && std::strcmp(child.child_value(), key) == 0) {
-            pugi::xml_node value = child.next_sibling();
-            while (value && value.type() != pugi::node_element) value = value.next_sibling();
-            return value;
-        }
+        if (std::strcmp(child.name(), "key") == 0 && std::strcmp(child.child_value(), key) == 0)
+            return nextElement(child);
     }
     return pugi::xml_node();
 }
@@ -67,10 +71,8 @@ bool readNumbers(pugi::xml_node dict, const char* key, std::size_t count, std::v
 }
 
 bool readNumber(pugi::xml_node dict, const char* key, float& out) {
-    pugi::xml_node value = dictValue(dict, key);
-    if (!value) return false;
-    std::vector<float> numbers = numbersIn(value.child_value());
-    if (numbers.size() != 1) return false;
+    std::vector<float> numbers;
+    if (!readNumbers(dict, key, 1, numbers)) return false;
     out = numbers[0];
     return true;
 }
@@ -171,8 +173,7 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
     for (pugi::xml_node key = framesDict.child("key"); key; key = key.next_sibling("key")) {
         SheetFrame frame;
         frame.name = key.child_value();
-        pugi::xml_node dict = key.next_sibling();
-        while (dict && dict.type() != pugi::node_element) dict = dict.next_sibling();
+        pugi::xml_node dict = nextElement(key);
         if (!dict || std::strcmp(dict.name(), "dict") != 0 || !readFrame(dict, frame)) {
             log("sprite sheet %s: frame \"%s\" cannot be read", fullPath.c_str(), frame.name.c_str());
             return false;
