@@ -90,7 +90,13 @@ FileUtils* FileUtils::getInstance() {
 FileUtils::FileUtils()
     : m_resourceRoot(joinPath(executableFolder(), "resources")), m_writablePath(defaultWritablePath()) {}
 
-void FileUtils::setResourceRoot(const std::string& folder) { m_resourceRoot = folder; }
+void FileUtils::setResourceRoot(const std::string& folder) {
+    // Kept absolute: the full paths handed out are looked up again (a sheet's texture, a
+    // font's pages), and a relative root would be put in front of them a second time.
+    std::error_code ec;
+    fs::path absolute = folder.empty() ? fs::path() : fs::absolute(folder, ec);
+    m_resourceRoot = ec ? folder : absolute.string();
+}
 
 void FileUtils::setSearchPaths(const std::vector<std::string>& paths) { m_searchPaths = paths; }
 

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -67,6 +68,18 @@ TEST_F(FileUtilsTest, NamesResolveThroughTheSearchPathsInOrderThenTheRoot) {
     EXPECT_EQ(files->fullPathForFilename("a.txt"), m_root + "extra/a.txt");
     files->setSearchPaths({});
     EXPECT_EQ(files->fullPathForFilename("a.txt"), m_root + "a.txt");
+}
+
+TEST_F(FileUtilsTest, ARelativeRootGivesFullPathsThatResolveAgain) {
+    FileUtils* files = FileUtils::getInstance();
+    const fs::path root = fs::path(m_root).parent_path();
+    ASSERT_EQ(::chdir(root.parent_path().c_str()), 0);
+    files->setResourceRoot(root.filename().string());
+    files->setSearchPaths({});
+    const std::string full = files->fullPathForFilename("c.txt");
+    ASSERT_FALSE(full.empty());
+    EXPECT_EQ(files->fullPathForFilename(full), full);
+    EXPECT_EQ(files->getStringFromFile(full), "root only");
 }
 
 TEST_F(FileUtilsTest, WritesReplaceTheWholeFileAndReadBackByteForByte) {

@@ -11,7 +11,8 @@ class FileUtils {
 public:
     static FileUtils* getInstance();
 
-    /// Folder the packaged resources live in (default: "resources" next to the executable).
+    /// Folder the packaged resources live in (default: "resources" next to the executable);
+    /// a relative folder is taken from the current directory.
     void setResourceRoot(const std::string& folder);
     const std::string& getResourceRoot() const { return m_resourceRoot; }
     /// Folders under the resource root (or absolute) that names are looked up in, in order.
