@@ -153,7 +153,11 @@ float BitmapFont::getKerning(uint32_t first, uint32_t second) const {
 
 Texture* BitmapFont::getPageTexture(int page) const {
     if (page < 0 || std::size_t(page) >= m_pages.size() || m_pages[std::size_t(page)].empty()) return nullptr;
-    return TextureCache::getInstance()->addImage(m_pages[std::size_t(page)]);
+    // Labels ask on every frame: a loaded page is found by its full path without a look at the disk.
+    const std::string& path = m_pages[std::size_t(page)];
+    TextureCache* cache = TextureCache::getInstance();
+    Texture* texture = cache->getTextureForKey(path);
+    return texture ? texture : cache->addImage(path);
 }
 
 Size BitmapFont::layout(const std::string& text, std::vector<Placed>* placed) const {
