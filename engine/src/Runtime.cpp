@@ -1,7 +1,5 @@
 #include "engine/Runtime.h"
 
-#include <sys/stat.h>
-
 #include <SDL.h>
 
 #include <algorithm>
@@ -9,6 +7,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <sstream>
 
@@ -178,8 +177,8 @@ bool Runtime::init(const RuntimeOptions& options) {
     }
     FileUtils* files = FileUtils::getInstance();
     if (!options.resourceRoot.empty()) files->setResourceRoot(options.resourceRoot);
-    struct stat info {};
-    if (::stat(files->getResourceRoot().c_str(), &info) != 0 || !S_ISDIR(info.st_mode))
+    std::error_code ec;
+    if (!std::filesystem::is_directory(files->getResourceRoot(), ec))
         log("resource folder %s not found: pictures, sounds and levels will be missing",
             files->getResourceRoot().c_str());
     if (!options.writablePath.empty()) files->setWritablePath(options.writablePath);
