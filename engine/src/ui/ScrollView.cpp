@@ -217,12 +217,7 @@ void ScrollView::update(float dt) {
 bool ScrollView::onTouchBegan(Touch* touch, Event* event) {
     RefPtr<ScrollView> keepAlive(this);
     bool taken = Layout::onTouchBegan(touch, event);
-    if (taken) {
-        m_dragging = true;
-        m_autoScrolling = false;
-        m_velocity = Vec2();
-        m_sinceLastMove = 0.f;
-    }
+    if (taken) takeOverDrag();
     return taken;
 }
 
