@@ -15,6 +15,13 @@ Rect wholeTexture(const Texture* texture) {
     return texture ? Rect(Vec2(), texture->getContentSize()) : Rect();
 }
 
+// Retains the new texture before the old one goes: they may be the same.
+void holdTexture(Texture*& held, Texture* texture) {
+    if (texture) texture->retain();
+    if (held) held->release();
+    held = texture;
+}
+
 }  // namespace
 
 Sprite::Sprite() { m_anchorPoint = Vec2(0.5f, 0.5f); }
@@ -83,9 +90,7 @@ bool Sprite::initWithSpriteFrameName(const std::string& frameName) {
 void Sprite::setTexture(const std::string& file) { setTexture(TextureCache::getInstance()->addImage(file)); }
 
 void Sprite::setTexture(Texture* texture) {
-    if (texture) texture->retain();
-    if (m_texture) m_texture->release();
-    m_texture = texture;
+    holdTexture(m_texture, texture);
     m_frameOffset = Vec2();
     setTextureRect(wholeTexture(texture));
 }
@@ -102,12 +107,7 @@ void Sprite::setSpriteFrame(SpriteFrame* frame) {
     if (!frame) return;
     // The frame may be the only owner of its texture; keep it while switching.
     RefPtr<SpriteFrame> keep(frame);
-    Texture* texture = frame->getTexture();
-    if (texture != m_texture) {
-        if (texture) texture->retain();
-        if (m_texture) m_texture->release();
-        m_texture = texture;
-    }
+    holdTexture(m_texture, frame->getTexture());
     m_frameOffset = frame->getOffset();
     setTextureRect(frame->getRect(), frame->isRotated(), frame->getOriginalSize());
 }
