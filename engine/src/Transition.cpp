@@ -14,11 +14,6 @@ namespace {
 
 const char* const kProgressKey = "transition.progress";
 
-// The same node drawn under an extra transform, with an opacity factor.
-void visitScene(Scene* scene, Renderer& renderer, const AffineTransform& transform, uint8_t opacity) {
-    if (scene) scene->visit(renderer, transform, opacity);
-}
-
 Rect visibleRect() {
     Director* d = Director::getInstance();
     return Rect(d->getVisibleOrigin(), d->getVisibleSize());
@@ -106,7 +101,7 @@ void TransitionFade::drawTransition(Renderer& renderer, const AffineTransform& p
                                     float t) {
     // First half: the old scene under a veil that thickens; second half: the new one as it lifts.
     bool firstHalf = t < 0.5f && m_outScene;
-    visitScene(firstHalf ? m_outScene : m_inScene, renderer, parentTransform, opacity);
+    (firstHalf ? m_outScene : m_inScene)->visit(renderer, parentTransform, opacity);
     float veil = firstHalf ? t * 2.f : std::max(0.f, 1.f - t) * 2.f;
     veil = std::min(veil, 1.f);
     Vec2 corners[4];
@@ -136,7 +131,7 @@ void TransitionZoomFlipY::drawTransition(Renderer& renderer, const AffineTransfo
     flip.d = zoom * squash;
     flip.tx = centre.x - zoom * centre.x;
     flip.ty = centre.y - zoom * squash * centre.y;
-    visitScene(firstHalf ? m_outScene : m_inScene, renderer, parentTransform.concat(flip), opacity);
+    (firstHalf ? m_outScene : m_inScene)->visit(renderer, parentTransform.concat(flip), opacity);
 }
 
 }  // namespace engine
