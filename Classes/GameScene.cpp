@@ -1,8 +1,9 @@
 #include "GameScene.h"
 
-#include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <string>
+#include <vector>
 
 #include "Ball.h"
 #include "BattleOverlay.h"
@@ -331,24 +332,17 @@ std::string GameScene::getPath(int kind, int n) {
     if (kind == 2) pattern = "a_battleground%d.png";
     if (kind == 3) pattern = "a_objects%d.png";
     if (kind == 4) pattern = "a_role/%d.png";
-    char name[64];
-    std::snprintf(name, sizeof name, pattern, n);
-    engine::log("iw the  path -------- %s", name);
+    std::string name = b2Sprite::frameName(pattern, n);
+    engine::log("iw the  path -------- %s", name.c_str());
     return name;
 }
 
 engine::Animation* GameScene::frameAnimation(const char* sheet, const char* pattern, int first, int last,
                                             float delay) {
-    auto* cache = engine::SpriteFrameCache::getInstance();
-    cache->addSpriteFramesWithFile(sheet);
-    engine::Animation* animation = engine::Animation::create();
-    animation->setDelayPerUnit(delay);
-    char name[64];
-    for (int i = first; i <= last; ++i) {
-        std::snprintf(name, sizeof name, pattern, i);
-        if (engine::SpriteFrame* frame = cache->getSpriteFrameByName(name)) animation->addSpriteFrame(frame);
-    }
-    return animation;
+    engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet);
+    std::vector<std::string> names;
+    for (int i = first; i <= last; ++i) names.push_back(b2Sprite::frameName(pattern, i));
+    return b2Sprite::animationOf(names, delay);
 }
 
 b2World* GameScene::getWorld() { return world; }

@@ -120,6 +120,15 @@ public:
     // Tap free: both containers cleared, mode 0, spin 3.0.
     void removeAllEffectSprite();
 
+    // An animation of the cached frames with these names (missing ones are left out).
+    static engine::Animation* animationOf(const std::vector<std::string>& frameNames, float delay);
+    // A frame or file name from a printf-style pattern.
+    static std::string frameName(const char* pattern, ...)
+#if defined(__GNUC__)
+        __attribute__((format(printf, 1, 2)))
+#endif
+        ;
+
     // ---- fields ----
     b2Body* body = nullptr;
     GameScene* game = nullptr;
@@ -183,14 +192,6 @@ protected:
     // Every action stopped and mode 7.
     void finishNow();
 
-    // An animation of the cached frames with these names (missing ones are left out).
-    static engine::Animation* animationOf(const std::vector<std::string>& frameNames, float delay);
-    // A frame or file name from a printf-style pattern.
-    static std::string frameName(const char* pattern, ...)
-#if defined(__GNUC__)
-        __attribute__((format(printf, 1, 2)))
-#endif
-        ;
 
 private:
     // Named overlay anchored at its centre, added to `container` at (x, y).
