@@ -53,13 +53,6 @@ constexpr uint16 PlayerCategory = 0x0008;
 constexpr uint16 EnemyCategory = 0x0004;
 
 
-void setCategory(b2Body* body, uint16 category) {
-    b2Fixture* fixture = body->GetFixtureList();
-    b2Filter filter = fixture->GetFilterData();
-    filter.categoryBits = category;
-    fixture->SetFilterData(filter);
-}
-
 float dampingFor(int frictionKind) {
     if (frictionKind == 1) return 4.0f;
     if (frictionKind == 3) return 6.0f;
@@ -233,6 +226,14 @@ void GameScene::initBox2D() {
     addBoundaryBox(world, right + 2.2f, 0.f, 1.f, right);
 }
 
+void GameScene::setCollisionFilter(b2Body* body, uint16 category, uint16 mask) {
+    b2Fixture* fixture = body->GetFixtureList();
+    b2Filter filter = fixture->GetFilterData();
+    filter.categoryBits = category;
+    filter.maskBits = mask;
+    fixture->SetFilterData(filter);
+}
+
 void GameScene::applyInsectStats(Ball* insect, int row, int level) {
     const SInsectInfo& info = insectTable[row];
     int k = level > 0 ? level - 1 : 1;
@@ -294,7 +295,7 @@ void GameScene::initLevelMap(VRN_Reader* reader) {
             int level = insectTable[chosen].gotNum;
             insect = Ball::create(this, TypePlayer, position, "BallAll.png", chosen + 1, level);
             player = insect;
-            setCategory(insect->getBody(), PlayerCategory);
+            setCollisionFilter(insect->getBody(), PlayerCategory);
             applyInsectStats(insect, chosen, level);
         } else {
             insect = Ball::create(this, TypeEnemy, position, "BallAll.png", item->itemType, item->level);
@@ -307,7 +308,7 @@ void GameScene::initLevelMap(VRN_Reader* reader) {
             insect->setTag(enemyTag);
             pointer->setTag(enemyTag);
             ++enemyTag;
-            setCategory(insect->getBody(), EnemyCategory);
+            setCollisionFilter(insect->getBody(), EnemyCategory);
             insect->setName("ball1222");
             insect->setMode(ModeStand);
             insect->sightRange = float(item->level * 150 + 150);

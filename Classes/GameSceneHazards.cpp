@@ -117,11 +117,7 @@ b2Sprite* GameScene::getB2Object(CItemData* item) {
         case 10: {
             piece = b2Box::create(this, TypeHardObstacle, position, file, s, s);
             piece->setScale(s);
-            b2Fixture* fixture = piece->getBody()->GetFixtureList();
-            b2Filter filter = fixture->GetFilterData();
-            filter.categoryBits = kDropperCategory;
-            filter.maskBits = kDropperMask;
-            fixture->SetFilterData(filter);
+            setCollisionFilter(piece->getBody(), kDropperCategory, kDropperMask);
             break;
         }
         default:
