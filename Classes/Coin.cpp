@@ -44,7 +44,6 @@ void Coin::initCoin() {
     const long r = lrand48() % 10;
     std::vector<std::string> frames;
     for (int i = 1; i <= 4; ++i) frames.push_back(frameName("coin%d.png", int((i + r) % 4) + 1));
-    body->SetType(b2_dynamicBody);
     body->SetBullet(true);
     spinAction = engine::RepeatForever::create(engine::Animate::create(animationOf(frames, 0.15f)));
     spinAction->retain();
