@@ -132,8 +132,6 @@ void Ball::initBall() {
         setM0(0.2f);
         maxSpeed = 18.0f;
         friction = 3.0f;
-    } else {
-        body = nullptr;
     }
     setSpritePosition(homePosition);
 
