@@ -88,17 +88,7 @@ GameScene* GameScene::create() {
     return nullptr;
 }
 
-GameScene::~GameScene() {
-    enemies.clear();
-    enemyPointers.clear();
-    mapObjects.clear();
-    bonusCoins.clear();
-    fadeOutZones.clear();
-    rivers.clear();
-    cannons.clear();
-    cannonAimSprites.clear();
-    delete world;
-}
+GameScene::~GameScene() { delete world; }
 
 bool GameScene::init() {
     if (!engine::Layer::init()) return false;
@@ -287,8 +277,8 @@ void GameScene::initLevelMap(VRN_Reader* reader) {
     startUpCannon();
 
     int enemyTag = 1;
+    const int chosen = SettingsKeys::getInt(SettingsKeys::CurrentInsect);
     for (CItemData* item : reader->insectItems) {
-        int chosen = SettingsKeys::getInt(SettingsKeys::CurrentInsect);
         engine::Vec2 position(item->x, item->y);
         Ball* insect = nullptr;
         if (item->isPlayer == 1) {
