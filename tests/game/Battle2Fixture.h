@@ -43,6 +43,11 @@ inline std::string enemy(int kind, float x, float y, int level = 1) {
     return item("insect:", {float(kind), x, y, 0, 1, 0, 0, float(level), 0, 0, 0, 0, 0});
 }
 
+// The path of the level file `n` as the game ships it.
+inline std::string packagedLevel(int n) {
+    return std::string(IA_TEST_RESOURCE_ROOT) + "/height_960/" + std::to_string(n) + ".txt";
+}
+
 // A 1920 x 1280 level of the given floor tiles, map objects and insects.
 inline std::string levelText(const std::vector<std::string>& floors, const std::vector<std::string>& objects,
                              const std::vector<std::string>& insects) {

@@ -9,8 +9,6 @@ using namespace battle2;
 
 namespace {
 
-std::string packagedLevel(int n) { return std::string(IA_TEST_RESOURCE_ROOT) + "/height_960/" + std::to_string(n) + ".txt"; }
-
 class Levels4To9Test : public BattleTest {};
 
 TEST_F(Levels4To9Test, TogetherTheyUseEveryHazard) {

@@ -11,8 +11,6 @@ using namespace battle2;
 
 namespace {
 
-std::string packagedLevel(int n) { return std::string(IA_TEST_RESOURCE_ROOT) + "/height_960/" + std::to_string(n) + ".txt"; }
-
 class LevelFileTest : public BattleTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(LevelFileTest, ReadsOnTheSharedMapWithOnePlayerAndFoes) {
