@@ -393,10 +393,13 @@ void GameScene::update(float dt) {
 
 void GameScene::spinByMode(b2Sprite* enemy) {
     b2Body* body = enemy->getBody();
-    switch (enemy->getMode()) {
+    const int mode = enemy->getMode();
+    switch (mode) {
         case ModeStand:
         case ModeIdle:
-            body->SetAngularVelocity(3.0f);
+        case ModeSupersonic:
+        case ModeSlimed:
+            body->SetAngularVelocity(restSpin(mode));
             break;
         case ModeDizzy:
         case ModeFrozen:
@@ -404,15 +407,15 @@ void GameScene::spinByMode(b2Sprite* enemy) {
         case ModeStoned:
             body->SetAngularVelocity(0.f);
             break;
-        case ModeSupersonic:
-            body->SetAngularVelocity(8.0f);
-            break;
-        case ModeSlimed:
-            body->SetAngularVelocity(1.5f);
-            break;
         default:
             break;
     }
+}
+
+float GameScene::restSpin(int mode) {
+    if (mode == ModeSlimed) return 1.5f;
+    if (mode == ModeSupersonic) return 8.0f;
+    return 3.0f;
 }
 
 void GameScene::removeFinishedPiece(b2Sprite* piece) {

@@ -250,6 +250,8 @@ private:
     // A level the build cannot use: a message on screen and a way back.
     void showLevelError();
     void spinByMode(b2Sprite* enemy);
+    // The spin an insect free to move keeps in `mode`: slowed by slime, fast when supersonic.
+    static float restSpin(int mode);
     // The frames named by `pattern` with first..last from `sheet` (added to the frame cache);
     // frames the cache lacks are left out.
     static engine::Animation* frameAnimation(const char* sheet, const char* pattern, int first, int last, float delay);

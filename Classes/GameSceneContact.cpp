@@ -173,19 +173,18 @@ void GameScene::EndContact(b2Contact* contact) {
     for (b2Sprite* piece : {pieceOf(contact->GetFixtureA()), pieceOf(contact->GetFixtureB())}) {
         if (!piece || piece->getType() != TypePlayer) continue;
         b2Body* body = piece->getBody();
-        switch (piece->getMode()) {
+        const int mode = piece->getMode();
+        switch (mode) {
             case ModeDizzy:
             case ModeFrozen:
             case ModeStoned:
                 break;
             case ModeSlimed:
-                body->SetAngularVelocity(1.5f);
-                break;
             case ModeSupersonic:
-                body->SetAngularVelocity(8.0f);
+                body->SetAngularVelocity(restSpin(mode));
                 break;
             default:
-                if (body->GetAngularVelocity() < 3.0f) body->SetAngularVelocity(3.0f);
+                if (body->GetAngularVelocity() < restSpin(mode)) body->SetAngularVelocity(restSpin(mode));
                 break;
         }
     }
