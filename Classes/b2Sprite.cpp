@@ -230,6 +230,12 @@ void b2Sprite::dropOverlay(Sprite* container, int tag) {
 
 void b2Sprite::clearContainer(Sprite* container) { container->removeAllChildrenWithCleanup(true); }
 
+void b2Sprite::dropResultOverlay(int tag) {
+    if (!result) return;
+    dropOverlay(result, tag);
+    clearContainer(result);
+}
+
 Sprite* b2Sprite::playOnce(const char* sheet, const std::vector<std::string>& frames, float delay, int tag,
                            const std::function<void()>& end) {
     engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet);
@@ -289,11 +295,7 @@ void b2Sprite::addSlimeOn() {
 
 void b2Sprite::removeSlimeOn() {
     applyPowerNum(m0);
-    mode = ModeStand;
-    if (!result) return;
-    mode = ModeIdle;
-    dropOverlay(result, TagDefyCircle);
-    clearContainer(result);
+    removeSlimeEffect();
 }
 
 void b2Sprite::superSonicTimer(bool on) {
@@ -353,11 +355,7 @@ void b2Sprite::addStormEffect() {
     storm->runAction(engine::RepeatForever::create(engine::Animate::create(animationOf(frames, 0.1f))));
 }
 
-void b2Sprite::removeStormEffect() {
-    if (!result) return;
-    dropOverlay(result, TagStorm);
-    clearContainer(result);
-}
+void b2Sprite::removeStormEffect() { dropResultOverlay(TagStorm); }
 
 // ---- once-played looks ----
 
@@ -370,9 +368,7 @@ void b2Sprite::addDefyCircle() {
 
 void b2Sprite::removeDefyCircle() {
     mode = ModeStand;
-    if (!result) return;
-    dropOverlay(result, TagDefyCircle);
-    clearContainer(result);
+    dropResultOverlay(TagDefyCircle);
 }
 
 void b2Sprite::addSupersonicEffect() {
@@ -382,11 +378,7 @@ void b2Sprite::addSupersonicEffect() {
     playOnce("supersonicP.plist", frames, 0.2f, TagDefyCircle, [this] { removeSupersonicEffect(); });
 }
 
-void b2Sprite::removeSupersonicEffect() {
-    if (!result) return;
-    dropOverlay(result, TagDefyCircle);
-    clearContainer(result);
-}
+void b2Sprite::removeSupersonicEffect() { dropResultOverlay(TagDefyCircle); }
 
 void b2Sprite::removeShowFreezingEffect() { removeSupersonicEffect(); }
 
@@ -400,8 +392,7 @@ void b2Sprite::removeSlimeEffect() {
     mode = ModeStand;
     if (!result) return;
     mode = ModeIdle;
-    dropOverlay(result, TagDefyCircle);
-    clearContainer(result);
+    dropResultOverlay(TagDefyCircle);
 }
 
 void b2Sprite::showFreezingEffect() {
@@ -419,9 +410,7 @@ void b2Sprite::addFloatEffect() {
 
 void b2Sprite::removeFloatEffect() {
     mode = ModeStand;
-    if (!result) return;
-    dropOverlay(result, TagFloat);
-    clearContainer(result);
+    dropResultOverlay(TagFloat);
 }
 
 void b2Sprite::bombBoom() {

@@ -203,5 +203,7 @@ private:
     // The overlay with `tag` in `container` stopped, hidden and removed.
     static void dropOverlay(engine::Sprite* container, int tag);
     static void clearContainer(engine::Sprite* container);
+    // The overlay with `tag` dropped from `result`, then everything else in it too.
+    void dropResultOverlay(int tag);
     void setSpin(float angularVelocity);
 };
