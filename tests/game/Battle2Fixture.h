@@ -73,11 +73,21 @@ protected:
     // Writes the level as `level`.txt, builds the battle and runs it as the scene.
     GameScene* start(int level, const std::string& text) {
         std::ofstream(m_dataDir + std::to_string(level) + ".txt") << text;
+        build(level);
+        frames(1);
+        return game;
+    }
+    // Builds the battle of the packaged level file `level` (not one written by the test) and
+    // runs it as the scene.
+    GameScene* startPackaged(int level) {
+        engine::FileUtils::getInstance()->setSearchPaths({"height_960"});
+        return build(level);
+    }
+    GameScene* build(int level) {
         SettingsKeys::setInt(SettingsKeys::CurrentLevel, level);
         engine::Scene* scene = GameScene::createScene();
         engine::Director::getInstance()->runWithScene(scene);
         game = static_cast<GameScene*>(scene->getChildByTag(GameScene::SceneTag));
-        frames(1);
         return game;
     }
     void seconds(float s) { frames(int(std::lround(s * 60.f))); }
