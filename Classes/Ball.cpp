@@ -123,7 +123,7 @@ void Ball::initBall() {
     if (game) {
         CircleBody spec;
         spec.bodyType = b2_dynamicBody;
-        spec.radius = float(radius() / 32.0);
+        spec.radius = radius() / PixelsPerMetre;
         spec.density = 0.2f;
         spec.friction = 0.2f;
         spec.restitution = 1.5f;

@@ -27,7 +27,7 @@ void Coin::initCoin() {
     persistent = false;
     CircleBody spec;
     spec.bodyType = b2_dynamicBody;
-    spec.radius = float(radius() / 32.0);
+    spec.radius = radius() / PixelsPerMetre;
     spec.density = 0.0001f;
     spec.friction = 0.2f;
     spec.restitution = 0.f;

@@ -41,7 +41,6 @@ bool bshowMissile = false;
 
 namespace {
 
-constexpr float PixelsPerMetre = 32.f;
 constexpr float DegreesToRadians = 0.0174533f;
 constexpr int InsectKinds = 8;
 constexpr float WinDelaySeconds = 5.f;
@@ -207,8 +206,8 @@ void GameScene::showLevelError() {
 void GameScene::initBox2D() {
     world = new b2World(b2Vec2(0.f, -10.f));
     world->SetContactListener(this);
-    float right = MapRect::right().x / PixelsPerMetre;
-    float top = MapRect::top().y / PixelsPerMetre;
+    float right = MapRect::right().x / b2Sprite::PixelsPerMetre;
+    float top = MapRect::top().y / b2Sprite::PixelsPerMetre;
     // The side boxes take their half height from the map width.
     addBoundaryBox(world, 0.f, -2.2f, right, 1.f);
     addBoundaryBox(world, 0.f, top + 2.2f, right, 1.f);

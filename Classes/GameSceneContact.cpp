@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr float PixelsPerMetre = 32.f;
 
 b2Sprite* pieceOf(b2Fixture* fixture) {
     return reinterpret_cast<b2Sprite*>(fixture->GetBody()->GetUserData().pointer);
@@ -67,7 +66,7 @@ void GameScene::BeginContact(b2Contact* contact) {
     b2Sprite* b = pieceOf(contact->GetFixtureB());
     b2WorldManifold manifold;
     contact->GetWorldManifold(&manifold);
-    engine::Vec2 point(manifold.points[0].x * PixelsPerMetre, manifold.points[0].y * PixelsPerMetre);
+    engine::Vec2 point(manifold.points[0].x * b2Sprite::PixelsPerMetre, manifold.points[0].y * b2Sprite::PixelsPerMetre);
 
     if (!a || !b) {
         if (a && knockOutAtBoundary(a, point)) return;

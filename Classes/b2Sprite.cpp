@@ -19,7 +19,6 @@ using engine::Vec2;
 
 namespace {
 
-constexpr double kPixelsPerMetre = 32.0;
 constexpr float kRadiansToRotation = -57.29578f;
 constexpr float kRotationToRadians = -0.0174533f;
 constexpr float kDegreesToRadians = 0.0174533f;
@@ -84,13 +83,13 @@ void b2Sprite::update(float /*dt*/) {
     if (readyGateHolds()) return;
     if (!body || !isVisible()) return;
     const b2Vec2& p = body->GetPosition();
-    setPosition(float(p.x * kPixelsPerMetre), float(p.y * kPixelsPerMetre));
+    setPosition(p.x * PixelsPerMetre, p.y * PixelsPerMetre);
     setRotation(body->GetAngle() * kRadiansToRotation);
 }
 
 void b2Sprite::setSpritePosition(const Vec2& p) {
     setPosition(p);
-    if (body) body->SetTransform(b2Vec2(float(p.x / kPixelsPerMetre), float(p.y / kPixelsPerMetre)), body->GetAngle());
+    if (body) body->SetTransform(b2Vec2(p.x / PixelsPerMetre, p.y / PixelsPerMetre), body->GetAngle());
 }
 
 void b2Sprite::setScale(float s) {
@@ -493,7 +492,7 @@ void b2Sprite::initTimedBomb(const std::function<void()>& boom) {
     initWithFile("zd.png");
     CircleBody spec;
     spec.bodyType = b2_dynamicBody;
-    spec.radius = float(radius() / 32.0);
+    spec.radius = radius() / PixelsPerMetre;
     spec.density = 0.2f;
     spec.friction = 0.2f;
     spec.restitution = 1.5f;

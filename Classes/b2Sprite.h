@@ -30,6 +30,9 @@ class GameScene;
 
 class b2Sprite : public engine::Sprite {
 public:
+    // The scale between the screen and the Box2D world.
+    static constexpr float PixelsPerMetre = 32.f;
+
     ~b2Sprite() override;
 
     // Scales the first fixture's shape radius by `s` (a circle grows with the picture, a box
