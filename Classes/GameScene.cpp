@@ -41,7 +41,6 @@ bool bshowMissile = false;
 
 namespace {
 
-constexpr float DegreesToRadians = 0.0174533f;
 constexpr int InsectKinds = 8;
 constexpr float WinDelaySeconds = 5.f;
 constexpr int TimedLevel = 4;
@@ -305,7 +304,7 @@ void GameScene::initLevelMap(VRN_Reader* reader) {
             applyInsectStats(insect, item->itemType - 1, item->level);
         }
         b2Body* body = insect->getBody();
-        body->SetTransform(body->GetPosition(), (90.f - item->rotation) * DegreesToRadians);
+        body->SetTransform(body->GetPosition(), (90.f - item->rotation) * b2Sprite::DegreesToRadians);
         insect->setRotation(90.f - item->rotation);
         battleLayer->addChild(insect);
     }

@@ -29,9 +29,7 @@ constexpr int kMapObjectZ = 100;
 constexpr int kMissileZ = 1098;
 // Bombs and coins that land.
 constexpr int kBombZ = 1100;
-constexpr float kDegToBody = -0.0174533f;
 constexpr float kAimToBody = -0.017453292f;
-constexpr float kBodyToDeg = -57.29578f;
 
 constexpr float kSlideDistance = 1000.f;
 constexpr float kSlideTime = 0.5f;
@@ -127,7 +125,7 @@ b2Sprite* GameScene::getB2Object(CItemData* item) {
     }
 
     b2Body* body = piece->getBody();
-    body->SetTransform(body->GetPosition(), item->rotation * kDegToBody);
+    body->SetTransform(body->GetPosition(), item->rotation * b2Sprite::RotationToRadians);
     piece->setRotation(item->rotation);
     battleLayer->addChild(piece, kMapObjectZ);
 
@@ -237,7 +235,7 @@ void GameScene::startUpCannon() {
     for (std::size_t i = 0; i < count && i < cannonAimSprites.size(); ++i) {
         b2Sprite* cannon = cannons.at(i);
         Sprite* aim = cannonAimSprites.at(i);
-        aim->setRotation(cannon->getBody()->GetAngle() * kBodyToDeg);
+        aim->setRotation(cannon->getBody()->GetAngle() * b2Sprite::RadiansToRotation);
         aim->runAction(RepeatForever::create(Sequence::create(
             {RotateBy::create(kAimSwingTime, kAimSwing), RotateBy::create(kAimSwingTime, -kAimSwing)})));
         if (i == firstShot) showMissile(cannon, indexData(i));

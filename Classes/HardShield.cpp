@@ -30,7 +30,7 @@ void HardShield::update(float dt) {
     b2Sprite::update(dt);
     if (!body) return;
     body->SetTransform(b2Vec2(getPositionX() / PixelsPerMetre, getPositionY() / PixelsPerMetre),
-                       getRotation() * -0.0174533f);
+                       getRotation() * RotationToRadians);
 }
 
 void HardShield::reset() { restoreHome(); }

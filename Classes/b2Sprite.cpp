@@ -19,9 +19,6 @@ using engine::Vec2;
 
 namespace {
 
-constexpr float kRadiansToRotation = -57.29578f;
-constexpr float kRotationToRadians = -0.0174533f;
-constexpr float kDegreesToRadians = 0.0174533f;
 constexpr float kRestSpin = 3.0f;
 constexpr float kEffectSeconds = 5.0f;
 constexpr float kSlimeSeconds = 3.0f;
@@ -84,7 +81,7 @@ void b2Sprite::update(float /*dt*/) {
     if (!body || !isVisible()) return;
     const b2Vec2& p = body->GetPosition();
     setPosition(p.x * PixelsPerMetre, p.y * PixelsPerMetre);
-    setRotation(body->GetAngle() * kRadiansToRotation);
+    setRotation(body->GetAngle() * RadiansToRotation);
 }
 
 void b2Sprite::setSpritePosition(const Vec2& p) {
@@ -102,7 +99,7 @@ void b2Sprite::setTransform(b2Vec2& p) {
 }
 
 void b2Sprite::setAngle(float degrees) {
-    if (body) body->SetTransform(body->GetPosition(), degrees * kDegreesToRadians);
+    if (body) body->SetTransform(body->GetPosition(), degrees * DegreesToRadians);
 }
 
 float b2Sprite::radius() {

@@ -32,6 +32,10 @@ class b2Sprite : public engine::Sprite {
 public:
     // The scale between the screen and the Box2D world.
     static constexpr float PixelsPerMetre = 32.f;
+    // A sprite turns clockwise in degrees, a body counter-clockwise in radians.
+    static constexpr float RadiansToRotation = -57.29578f;
+    static constexpr float RotationToRadians = -0.0174533f;
+    static constexpr float DegreesToRadians = 0.0174533f;
 
     ~b2Sprite() override;
 
