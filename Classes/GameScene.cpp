@@ -41,7 +41,8 @@ bool bshowMissile = false;
 
 namespace {
 
-constexpr int InsectKinds = 8;
+// One insect table row per kind.
+constexpr int InsectKinds = SceneManager::kInsectInfoCapacity;
 constexpr float WinDelaySeconds = 5.f;
 constexpr int TimedLevel = 4;
 constexpr int TimedLevelSeconds = 30;
