@@ -53,7 +53,8 @@ void GameScene::updateView() {
     if (!player) return;
     engine::Vec2 p = pixelsOf(player->getBody());
     if (!MapRect::getMapRect().containsPoint(p)) {
-        b2Vec2 home(player->homePosition.x / b2Sprite::PixelsPerMetre, player->homePosition.y / b2Sprite::PixelsPerMetre);
+        b2Vec2 home(player->homePosition.x / b2Sprite::PixelsPerMetre,
+                    player->homePosition.y / b2Sprite::PixelsPerMetre);
         player->setTransform(home);
         player->setPosition(player->homePosition);
         p = player->homePosition;

@@ -66,7 +66,8 @@ void GameScene::BeginContact(b2Contact* contact) {
     b2Sprite* b = pieceOf(contact->GetFixtureB());
     b2WorldManifold manifold;
     contact->GetWorldManifold(&manifold);
-    engine::Vec2 point(manifold.points[0].x * b2Sprite::PixelsPerMetre, manifold.points[0].y * b2Sprite::PixelsPerMetre);
+    engine::Vec2 point(manifold.points[0].x * b2Sprite::PixelsPerMetre,
+                       manifold.points[0].y * b2Sprite::PixelsPerMetre);
 
     if (!a || !b) {
         if (a && knockOutAtBoundary(a, point)) return;
