@@ -138,10 +138,7 @@ void Ball::initBall() {
     if (type == TypePlayer) schedule([this](float dt) { ballScheduleUpdate(dt); }, "ballScheduleUpdate", kMarkerInterval);
 }
 
-void Ball::update(float dt) {
-    if (readyGateHolds() || !body || !isVisible()) return;
-    b2Sprite::update(dt);
-}
+void Ball::update(float dt) { b2Sprite::update(dt); }
 
 void Ball::reset() { restoreHome(); }
 
