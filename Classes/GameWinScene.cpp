@@ -114,7 +114,7 @@ void GameWinScene::creditRewards(Widget* panel) {
 }
 
 void GameWinScene::recordStars(Widget* panel) {
-    int level = SettingsKeys::getInt(SettingsKeys::CurrentLevel);
+    const int level = levelNumber;
     if (level > 100) {
         if (Widget* w = BattleOverlay::widget(panel, "fruitNum")) w->setVisible(false);
         if (Widget* w = BattleOverlay::widget(panel, "fruitPng")) w->setVisible(false);
