@@ -81,7 +81,8 @@ Rect centredRect(const Vec2& centre, const Size& size) {
     return Rect(centre.x - size.width / 2, centre.y - size.height / 2, size.width, size.height);
 }
 
-void* indexData(std::size_t i) { return reinterpret_cast<void*>(static_cast<intptr_t>(i)); }
+// A small number carried as a callback's data pointer.
+void* numberData(intptr_t n) { return reinterpret_cast<void*>(n); }
 
 }  // namespace
 
@@ -238,10 +239,10 @@ void GameScene::startUpCannon() {
         aim->setRotation(cannon->getBody()->GetAngle() * b2Sprite::RadiansToRotation);
         aim->runAction(RepeatForever::create(Sequence::create(
             {RotateBy::create(kAimSwingTime, kAimSwing), RotateBy::create(kAimSwingTime, -kAimSwing)})));
-        if (i == firstShot) showMissile(cannon, indexData(i));
+        if (i == firstShot) showMissile(cannon, numberData(i));
         cannon->runAction(RepeatForever::create(
             Sequence::create({DelayTime::create(float(2 * i + 1)),
-                              CallFuncND::create([this](Node* n, void* d) { showMissile(n, d); }, indexData(i))})));
+                              CallFuncND::create([this](Node* n, void* d) { showMissile(n, d); }, numberData(i))})));
     }
 }
 
@@ -342,7 +343,7 @@ void GameScene::startFadeOutZone() {
         tile->runAction(Sequence::create(
             {DelayTime::create(kTileWarnTime * float(step[i])),
              CallFuncND::create([this](Node* t, void* d) { startFadeOutZone2(t, d); },
-                                reinterpret_cast<void*>(static_cast<intptr_t>(tile->getTag())))}));
+                                numberData(tile->getTag()))}));
     }
 }
 
