@@ -123,7 +123,7 @@ void Ball::initBall() {
     if (game) {
         CircleBody spec;
         spec.bodyType = b2_dynamicBody;
-        spec.radius = float(radius() / 32.0);
+        spec.radius = radius() / PixelsPerMetre;
         spec.density = 0.2f;
         spec.friction = 0.2f;
         spec.restitution = 1.5f;
@@ -132,18 +132,13 @@ void Ball::initBall() {
         setM0(0.2f);
         maxSpeed = 18.0f;
         friction = 3.0f;
-    } else {
-        body = nullptr;
     }
     setSpritePosition(homePosition);
 
     if (type == TypePlayer) schedule([this](float dt) { ballScheduleUpdate(dt); }, "ballScheduleUpdate", kMarkerInterval);
 }
 
-void Ball::update(float dt) {
-    if (readyGateHolds() || !body || !isVisible()) return;
-    b2Sprite::update(dt);
-}
+void Ball::update(float dt) { b2Sprite::update(dt); }
 
 void Ball::reset() { restoreHome(); }
 

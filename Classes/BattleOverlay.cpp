@@ -1,9 +1,12 @@
 #include "BattleOverlay.h"
 
+#include "GameScene.h"
+
 #include "engine/Actions.h"
 #include "engine/Director.h"
 #include "engine/Layer.h"
 #include "engine/Log.h"
+#include "engine/Transition.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/LayoutReader.h"
 
@@ -54,6 +57,10 @@ void growIn(engine::Node* overlay) {
     overlay->setPosition(visible.width / 2, visible.height / 2);
     overlay->setScale(0.f);
     overlay->runAction(engine::ScaleTo::create(0.2f, 1.f));
+}
+
+void startBattle() {
+    engine::Director::getInstance()->replaceScene(engine::TransitionFade::create(0.5f, GameScene::createScene()));
 }
 
 Widget* widget(Widget* root, const char* name) {

@@ -33,6 +33,9 @@ void pointTipAt(engine::ui::Widget* tipRoot, engine::ui::Widget* target, float d
 // The overlay's scale goes from 0 to 1 in 0.2 s, growing from the screen's centre.
 void growIn(engine::Node* overlay);
 
+// A new battle replaces the running scene (the level is whatever CurrentLevel names).
+void startBattle();
+
 // The named widget of a layout, or null (logged once) when the layout lacks it.
 engine::ui::Widget* widget(engine::ui::Widget* root, const char* name);
 

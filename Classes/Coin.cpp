@@ -27,7 +27,7 @@ void Coin::initCoin() {
     persistent = false;
     CircleBody spec;
     spec.bodyType = b2_dynamicBody;
-    spec.radius = float(radius() / 32.0);
+    spec.radius = radius() / PixelsPerMetre;
     spec.density = 0.0001f;
     spec.friction = 0.2f;
     spec.restitution = 0.f;
@@ -44,7 +44,6 @@ void Coin::initCoin() {
     const long r = lrand48() % 10;
     std::vector<std::string> frames;
     for (int i = 1; i <= 4; ++i) frames.push_back(frameName("coin%d.png", int((i + r) % 4) + 1));
-    body->SetType(b2_dynamicBody);
     body->SetBullet(true);
     spinAction = engine::RepeatForever::create(engine::Animate::create(animationOf(frames, 0.15f)));
     spinAction->retain();

@@ -1,16 +1,13 @@
 #include "GameOverScene.h"
 
 #include "BattleOverlay.h"
-#include "GameScene.h"
 #include "SceneManager.h"
 #include "SettingsKeys.h"
 
 #include "engine/Actions.h"
-#include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
-#include "engine/Transition.h"
 #include "engine/ui/Button.h"
 
 using engine::ui::Widget;
@@ -77,7 +74,7 @@ void GameOverScene::addCourseTip(Widget* panel, int teachingMode) {
 void GameOverScene::againGame(engine::Ref*, Widget::TouchEventType type) {
     if (type != Widget::TouchEventType::ENDED) return;
     if (SceneManager::getInstance()->getTeachingMode() == 1) SettingsKeys::setText(SettingsKeys::SkillTree, "011111111");
-    engine::Director::getInstance()->replaceScene(engine::TransitionFade::create(0.5f, GameScene::createScene()));
+    BattleOverlay::startBattle();
 }
 
 void GameOverScene::menuCloseCallback(engine::Ref*) {}

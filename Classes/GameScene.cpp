@@ -1,8 +1,9 @@
 #include "GameScene.h"
 
-#include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <string>
+#include <vector>
 
 #include "Ball.h"
 #include "BattleOverlay.h"
@@ -40,9 +41,8 @@ bool bshowMissile = false;
 
 namespace {
 
-constexpr float PixelsPerMetre = 32.f;
-constexpr float DegreesToRadians = 0.0174533f;
-constexpr int InsectKinds = 8;
+// One insect table row per kind.
+constexpr int InsectKinds = SceneManager::kInsectInfoCapacity;
 constexpr float WinDelaySeconds = 5.f;
 constexpr int TimedLevel = 4;
 constexpr int TimedLevelSeconds = 30;
@@ -51,13 +51,6 @@ constexpr int CoinsPerEnemySpecial = 50;
 constexpr uint16 PlayerCategory = 0x0008;
 constexpr uint16 EnemyCategory = 0x0004;
 
-
-void setCategory(b2Body* body, uint16 category) {
-    b2Fixture* fixture = body->GetFixtureList();
-    b2Filter filter = fixture->GetFilterData();
-    filter.categoryBits = category;
-    fixture->SetFilterData(filter);
-}
 
 float dampingFor(int frictionKind) {
     if (frictionKind == 1) return 4.0f;
@@ -94,17 +87,7 @@ GameScene* GameScene::create() {
     return nullptr;
 }
 
-GameScene::~GameScene() {
-    enemies.clear();
-    enemyPointers.clear();
-    mapObjects.clear();
-    bonusCoins.clear();
-    fadeOutZones.clear();
-    rivers.clear();
-    cannons.clear();
-    cannonAimSprites.clear();
-    delete world;
-}
+GameScene::~GameScene() { delete world; }
 
 bool GameScene::init() {
     if (!engine::Layer::init()) return false;
@@ -223,13 +206,21 @@ void GameScene::showLevelError() {
 void GameScene::initBox2D() {
     world = new b2World(b2Vec2(0.f, -10.f));
     world->SetContactListener(this);
-    float right = MapRect::right().x / PixelsPerMetre;
-    float top = MapRect::top().y / PixelsPerMetre;
+    float right = MapRect::right().x / b2Sprite::PixelsPerMetre;
+    float top = MapRect::top().y / b2Sprite::PixelsPerMetre;
     // The side boxes take their half height from the map width.
     addBoundaryBox(world, 0.f, -2.2f, right, 1.f);
     addBoundaryBox(world, 0.f, top + 2.2f, right, 1.f);
     addBoundaryBox(world, -2.2f, 0.f, 1.f, right);
     addBoundaryBox(world, right + 2.2f, 0.f, 1.f, right);
+}
+
+void GameScene::setCollisionFilter(b2Body* body, uint16 category, uint16 mask) {
+    b2Fixture* fixture = body->GetFixtureList();
+    b2Filter filter = fixture->GetFilterData();
+    filter.categoryBits = category;
+    filter.maskBits = mask;
+    fixture->SetFilterData(filter);
 }
 
 void GameScene::applyInsectStats(Ball* insect, int row, int level) {
@@ -285,15 +276,15 @@ void GameScene::initLevelMap(VRN_Reader* reader) {
     startUpCannon();
 
     int enemyTag = 1;
+    const int chosen = SettingsKeys::getInt(SettingsKeys::CurrentInsect);
     for (CItemData* item : reader->insectItems) {
-        int chosen = SettingsKeys::getInt(SettingsKeys::CurrentInsect);
         engine::Vec2 position(item->x, item->y);
         Ball* insect = nullptr;
         if (item->isPlayer == 1) {
             int level = insectTable[chosen].gotNum;
             insect = Ball::create(this, TypePlayer, position, "BallAll.png", chosen + 1, level);
             player = insect;
-            setCategory(insect->getBody(), PlayerCategory);
+            setCollisionFilter(insect->getBody(), PlayerCategory);
             applyInsectStats(insect, chosen, level);
         } else {
             insect = Ball::create(this, TypeEnemy, position, "BallAll.png", item->itemType, item->level);
@@ -306,7 +297,7 @@ void GameScene::initLevelMap(VRN_Reader* reader) {
             insect->setTag(enemyTag);
             pointer->setTag(enemyTag);
             ++enemyTag;
-            setCategory(insect->getBody(), EnemyCategory);
+            setCollisionFilter(insect->getBody(), EnemyCategory);
             insect->setName("ball1222");
             insect->setMode(ModeStand);
             insect->sightRange = float(item->level * 150 + 150);
@@ -314,7 +305,7 @@ void GameScene::initLevelMap(VRN_Reader* reader) {
             applyInsectStats(insect, item->itemType - 1, item->level);
         }
         b2Body* body = insect->getBody();
-        body->SetTransform(body->GetPosition(), (90.f - item->rotation) * DegreesToRadians);
+        body->SetTransform(body->GetPosition(), (90.f - item->rotation) * b2Sprite::DegreesToRadians);
         insect->setRotation(90.f - item->rotation);
         battleLayer->addChild(insect);
     }
@@ -331,24 +322,17 @@ std::string GameScene::getPath(int kind, int n) {
     if (kind == 2) pattern = "a_battleground%d.png";
     if (kind == 3) pattern = "a_objects%d.png";
     if (kind == 4) pattern = "a_role/%d.png";
-    char name[64];
-    std::snprintf(name, sizeof name, pattern, n);
-    engine::log("iw the  path -------- %s", name);
+    std::string name = b2Sprite::frameName(pattern, n);
+    engine::log("iw the  path -------- %s", name.c_str());
     return name;
 }
 
 engine::Animation* GameScene::frameAnimation(const char* sheet, const char* pattern, int first, int last,
                                             float delay) {
-    auto* cache = engine::SpriteFrameCache::getInstance();
-    cache->addSpriteFramesWithFile(sheet);
-    engine::Animation* animation = engine::Animation::create();
-    animation->setDelayPerUnit(delay);
-    char name[64];
-    for (int i = first; i <= last; ++i) {
-        std::snprintf(name, sizeof name, pattern, i);
-        if (engine::SpriteFrame* frame = cache->getSpriteFrameByName(name)) animation->addSpriteFrame(frame);
-    }
-    return animation;
+    engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet);
+    std::vector<std::string> names;
+    for (int i = first; i <= last; ++i) names.push_back(b2Sprite::frameName(pattern, i));
+    return b2Sprite::animationOf(names, delay);
 }
 
 b2World* GameScene::getWorld() { return world; }
@@ -408,10 +392,13 @@ void GameScene::update(float dt) {
 
 void GameScene::spinByMode(b2Sprite* enemy) {
     b2Body* body = enemy->getBody();
-    switch (enemy->getMode()) {
+    const int mode = enemy->getMode();
+    switch (mode) {
         case ModeStand:
         case ModeIdle:
-            body->SetAngularVelocity(3.0f);
+        case ModeSupersonic:
+        case ModeSlimed:
+            body->SetAngularVelocity(restSpin(mode));
             break;
         case ModeDizzy:
         case ModeFrozen:
@@ -419,15 +406,15 @@ void GameScene::spinByMode(b2Sprite* enemy) {
         case ModeStoned:
             body->SetAngularVelocity(0.f);
             break;
-        case ModeSupersonic:
-            body->SetAngularVelocity(8.0f);
-            break;
-        case ModeSlimed:
-            body->SetAngularVelocity(1.5f);
-            break;
         default:
             break;
     }
+}
+
+float GameScene::restSpin(int mode) {
+    if (mode == ModeSlimed) return 1.5f;
+    if (mode == ModeSupersonic) return 8.0f;
+    return 3.0f;
 }
 
 void GameScene::removeFinishedPiece(b2Sprite* piece) {

@@ -250,6 +250,8 @@ private:
     // A level the build cannot use: a message on screen and a way back.
     void showLevelError();
     void spinByMode(b2Sprite* enemy);
+    // The spin an insect free to move keeps in `mode`: slowed by slime, fast when supersonic.
+    static float restSpin(int mode);
     // The frames named by `pattern` with first..last from `sheet` (added to the frame cache);
     // frames the cache lacks are left out.
     static engine::Animation* frameAnimation(const char* sheet, const char* pattern, int first, int last, float delay);
@@ -257,6 +259,8 @@ private:
     // Removes a piece whose mode is 7, after the physics step.
     void removeFinishedPiece(b2Sprite* piece);
     void applyInsectStats(Ball* insect, int row, int level);
+    // The collision category and mask of the body's first fixture (by default it meets everything).
+    static void setCollisionFilter(b2Body* body, uint16 category, uint16 mask = 0xFFFF);
     // The boundary rule for one piece of a contact with an arena box; true when the player lost.
     bool knockOutAtBoundary(b2Sprite* piece, const engine::Vec2& point);
     // The first rule of the chain for X's kind, applied to the pair.

@@ -13,12 +13,11 @@
 
 namespace {
 
-constexpr float PixelsPerMetre = 32.f;
 const engine::Vec2 ParkedPointer(-1000.f, -1000.f);
 
 engine::Vec2 pixelsOf(b2Body* body) {
     const b2Vec2& p = body->GetPosition();
-    return engine::Vec2(float(double(p.x) * PixelsPerMetre), float(double(p.y) * PixelsPerMetre));
+    return engine::Vec2(p.x * b2Sprite::PixelsPerMetre, p.y * b2Sprite::PixelsPerMetre);
 }
 
 // New layer offset along one axis, the insect at `p` (at `last` the frame before), the
@@ -54,7 +53,8 @@ void GameScene::updateView() {
     if (!player) return;
     engine::Vec2 p = pixelsOf(player->getBody());
     if (!MapRect::getMapRect().containsPoint(p)) {
-        b2Vec2 home(player->homePosition.x / PixelsPerMetre, player->homePosition.y / PixelsPerMetre);
+        b2Vec2 home(player->homePosition.x / b2Sprite::PixelsPerMetre,
+                    player->homePosition.y / b2Sprite::PixelsPerMetre);
         player->setTransform(home);
         player->setPosition(player->homePosition);
         p = player->homePosition;

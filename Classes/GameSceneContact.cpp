@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr float PixelsPerMetre = 32.f;
 
 b2Sprite* pieceOf(b2Fixture* fixture) {
     return reinterpret_cast<b2Sprite*>(fixture->GetBody()->GetUserData().pointer);
@@ -67,7 +66,8 @@ void GameScene::BeginContact(b2Contact* contact) {
     b2Sprite* b = pieceOf(contact->GetFixtureB());
     b2WorldManifold manifold;
     contact->GetWorldManifold(&manifold);
-    engine::Vec2 point(manifold.points[0].x * PixelsPerMetre, manifold.points[0].y * PixelsPerMetre);
+    engine::Vec2 point(manifold.points[0].x * b2Sprite::PixelsPerMetre,
+                       manifold.points[0].y * b2Sprite::PixelsPerMetre);
 
     if (!a || !b) {
         if (a && knockOutAtBoundary(a, point)) return;
@@ -173,19 +173,18 @@ void GameScene::EndContact(b2Contact* contact) {
     for (b2Sprite* piece : {pieceOf(contact->GetFixtureA()), pieceOf(contact->GetFixtureB())}) {
         if (!piece || piece->getType() != TypePlayer) continue;
         b2Body* body = piece->getBody();
-        switch (piece->getMode()) {
+        const int mode = piece->getMode();
+        switch (mode) {
             case ModeDizzy:
             case ModeFrozen:
             case ModeStoned:
                 break;
             case ModeSlimed:
-                body->SetAngularVelocity(1.5f);
-                break;
             case ModeSupersonic:
-                body->SetAngularVelocity(8.0f);
+                body->SetAngularVelocity(restSpin(mode));
                 break;
             default:
-                if (body->GetAngularVelocity() < 3.0f) body->SetAngularVelocity(3.0f);
+                if (body->GetAngularVelocity() < restSpin(mode)) body->SetAngularVelocity(restSpin(mode));
                 break;
         }
     }

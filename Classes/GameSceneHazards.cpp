@@ -29,9 +29,7 @@ constexpr int kMapObjectZ = 100;
 constexpr int kMissileZ = 1098;
 // Bombs and coins that land.
 constexpr int kBombZ = 1100;
-constexpr float kDegToBody = -0.0174533f;
 constexpr float kAimToBody = -0.017453292f;
-constexpr float kBodyToDeg = -57.29578f;
 
 constexpr float kSlideDistance = 1000.f;
 constexpr float kSlideTime = 0.5f;
@@ -83,7 +81,8 @@ Rect centredRect(const Vec2& centre, const Size& size) {
     return Rect(centre.x - size.width / 2, centre.y - size.height / 2, size.width, size.height);
 }
 
-void* indexData(std::size_t i) { return reinterpret_cast<void*>(static_cast<intptr_t>(i)); }
+// A small number carried as a callback's data pointer.
+void* numberData(intptr_t n) { return reinterpret_cast<void*>(n); }
 
 }  // namespace
 
@@ -117,11 +116,7 @@ b2Sprite* GameScene::getB2Object(CItemData* item) {
         case 10: {
             piece = b2Box::create(this, TypeHardObstacle, position, file, s, s);
             piece->setScale(s);
-            b2Fixture* fixture = piece->getBody()->GetFixtureList();
-            b2Filter filter = fixture->GetFilterData();
-            filter.categoryBits = kDropperCategory;
-            filter.maskBits = kDropperMask;
-            fixture->SetFilterData(filter);
+            setCollisionFilter(piece->getBody(), kDropperCategory, kDropperMask);
             break;
         }
         default:
@@ -131,7 +126,7 @@ b2Sprite* GameScene::getB2Object(CItemData* item) {
     }
 
     b2Body* body = piece->getBody();
-    body->SetTransform(body->GetPosition(), item->rotation * kDegToBody);
+    body->SetTransform(body->GetPosition(), item->rotation * b2Sprite::RotationToRadians);
     piece->setRotation(item->rotation);
     battleLayer->addChild(piece, kMapObjectZ);
 
@@ -241,13 +236,13 @@ void GameScene::startUpCannon() {
     for (std::size_t i = 0; i < count && i < cannonAimSprites.size(); ++i) {
         b2Sprite* cannon = cannons.at(i);
         Sprite* aim = cannonAimSprites.at(i);
-        aim->setRotation(cannon->getBody()->GetAngle() * kBodyToDeg);
+        aim->setRotation(cannon->getBody()->GetAngle() * b2Sprite::RadiansToRotation);
         aim->runAction(RepeatForever::create(Sequence::create(
             {RotateBy::create(kAimSwingTime, kAimSwing), RotateBy::create(kAimSwingTime, -kAimSwing)})));
-        if (i == firstShot) showMissile(cannon, indexData(i));
+        if (i == firstShot) showMissile(cannon, numberData(i));
         cannon->runAction(RepeatForever::create(
             Sequence::create({DelayTime::create(float(2 * i + 1)),
-                              CallFuncND::create([this](Node* n, void* d) { showMissile(n, d); }, indexData(i))})));
+                              CallFuncND::create([this](Node* n, void* d) { showMissile(n, d); }, numberData(i))})));
     }
 }
 
@@ -348,7 +343,7 @@ void GameScene::startFadeOutZone() {
         tile->runAction(Sequence::create(
             {DelayTime::create(kTileWarnTime * float(step[i])),
              CallFuncND::create([this](Node* t, void* d) { startFadeOutZone2(t, d); },
-                                reinterpret_cast<void*>(static_cast<intptr_t>(tile->getTag())))}));
+                                numberData(tile->getTag()))}));
     }
 }
 

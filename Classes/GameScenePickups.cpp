@@ -49,11 +49,7 @@ void GameScene::addFloatZone(int n) {
 
         SkillNode* pickup = addSkillNode(number, x, y);
         b2Body* body = pickup->getBody();
-        b2Fixture* fixture = body->GetFixtureList();
-        b2Filter filter = fixture->GetFilterData();
-        filter.categoryBits = kPickupCategory;
-        filter.maskBits = kPickupMask;
-        fixture->SetFilterData(filter);
+        setCollisionFilter(body, kPickupCategory, kPickupMask);
         body->SetType(b2_dynamicBody);
         body->SetBullet(true);
         pickup->setTimeOut(kPickupTimeOut);

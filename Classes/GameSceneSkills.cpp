@@ -17,8 +17,6 @@ namespace {
 
 constexpr int kNoSkillNumber = 116;
 constexpr int kSkillCount = 8;
-constexpr int kSkillTableRows = 11;
-constexpr int kInsectRows = 8;
 // Slot buttons: below this tag a slot is free; a used slot gets kUsedSlotTag.
 constexpr int kFreeSlotBelow = 200;
 constexpr int kUsedSlotTag = 40;
@@ -88,7 +86,8 @@ int pickupKindForSkillNumber(int number) {
 
 bool GameScene::bOwnSkill(Ball* insect, int number) {
     // The insect table has one row per kind 1 to 8.
-    if (!insectTable || !insect || insect->insectType < 1 || insect->insectType > kInsectRows) return false;
+    if (!insectTable || !insect || insect->insectType < 1 || insect->insectType > SceneManager::kInsectInfoCapacity)
+        return false;
     const SInsectInfo& row = insectTable[insect->insectType - 1];
     for (int id : {row.skill1, row.skill2, row.skill3})
         if (skillIdToIndex(id) == number) return true;
@@ -107,7 +106,7 @@ void GameScene::stroeSkill(int skillId) {
     }
 
     std::string icon;
-    for (int row = kSkillTableRows - 1; skillTable && row >= 0; --row) {
+    for (int row = SceneManager::kSkillInfoCapacity - 1; skillTable && row >= 0; --row) {
         if (skillTable[row].skillId == skillId) {
             icon = skillTable[row].png;
             break;

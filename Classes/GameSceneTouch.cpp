@@ -53,10 +53,7 @@ void GameScene::onTouchEnded(engine::Touch*, engine::Event*) {
     if (blocksCharge(mode)) return;
     setAttackScale(controlPanel, 0.9f);
     player->stopActionByTag(ChargeActionTag);
-    float spin = 3.0f;
-    if (mode == ModeSlimed) spin = 1.5f;
-    if (mode == ModeSupersonic) spin = 8.0f;
-    player->getBody()->SetAngularVelocity(spin);
+    player->getBody()->SetAngularVelocity(restSpin(mode));
     player->hideStoneZone();
 }
 

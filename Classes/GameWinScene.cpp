@@ -4,14 +4,12 @@
 #include <string>
 
 #include "BattleOverlay.h"
-#include "GameScene.h"
 #include "SceneManager.h"
 #include "SettingsKeys.h"
 
 #include "engine/Actions.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
-#include "engine/Transition.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/TextBMFont.h"
@@ -27,10 +25,6 @@ constexpr int LastNormalLevel = 19;
 
 void showNumber(Widget* label, int value) {
     if (auto* text = dynamic_cast<engine::ui::TextBMFont*>(label)) text->setString(std::to_string(value));
-}
-
-void startBattle() {
-    engine::Director::getInstance()->replaceScene(engine::TransitionFade::create(0.5f, GameScene::createScene()));
 }
 
 }  // namespace
@@ -120,7 +114,7 @@ void GameWinScene::creditRewards(Widget* panel) {
 }
 
 void GameWinScene::recordStars(Widget* panel) {
-    int level = SettingsKeys::getInt(SettingsKeys::CurrentLevel);
+    const int level = levelNumber;
     if (level > 100) {
         if (Widget* w = BattleOverlay::widget(panel, "fruitNum")) w->setVisible(false);
         if (Widget* w = BattleOverlay::widget(panel, "fruitPng")) w->setVisible(false);
@@ -171,7 +165,7 @@ void GameWinScene::animateStars(Widget* panel) {
 
 void GameWinScene::againGame(engine::Ref*, Widget::TouchEventType type) {
     if (type != Widget::TouchEventType::ENDED) return;
-    startBattle();
+    BattleOverlay::startBattle();
 }
 
 void GameWinScene::toNextLevel(engine::Ref*, Widget::TouchEventType type) {
@@ -181,7 +175,7 @@ void GameWinScene::toNextLevel(engine::Ref*, Widget::TouchEventType type) {
     } else {
         SettingsKeys::setInt(SettingsKeys::CurrentLevel, SettingsKeys::getInt(SettingsKeys::LevelNum));
     }
-    startBattle();
+    BattleOverlay::startBattle();
 }
 
 void GameWinScene::menuCloseCallback(engine::Ref*) { engine::Director::getInstance()->end(); }

@@ -17,7 +17,7 @@ void HardShield::initHardShield() {
     initWithFile(file.empty() ? "shield1.png" : file);
     CircleBody spec;
     spec.bodyType = b2_staticBody;
-    spec.radius = float(radius() / 32.0);
+    spec.radius = radius() / PixelsPerMetre;
     spec.density = 200.f;
     spec.friction = 1.0f;
     spec.restitution = 1.0f;
@@ -29,8 +29,8 @@ void HardShield::initHardShield() {
 void HardShield::update(float dt) {
     b2Sprite::update(dt);
     if (!body) return;
-    body->SetTransform(b2Vec2(float(getPositionX() / 32.0), float(getPositionY() / 32.0)),
-                       getRotation() * -0.0174533f);
+    body->SetTransform(b2Vec2(getPositionX() / PixelsPerMetre, getPositionY() / PixelsPerMetre),
+                       getRotation() * RotationToRadians);
 }
 
 void HardShield::reset() { restoreHome(); }

@@ -1,7 +1,6 @@
 #include "TapLayer.h"
 
 #include <string>
-#include <vector>
 
 #include "Ball.h"
 #include "BattleOverlay.h"
@@ -41,15 +40,10 @@ bool TapLayer::init() {
     ui::Widget* root = nullptr;
     addChild(BattleOverlay::makePanelLayer("TapScene.json", root));
 
-    SpriteFrameCache* frames = SpriteFrameCache::getInstance();
-    frames->addSpriteFramesWithFile("fingerlist.plist");
-    std::vector<SpriteFrame*> fingerFrames;
-    for (int i : {1, 0}) {
-        if (SpriteFrame* frame = frames->getSpriteFrameByName("finger" + std::to_string(i) + ".png"))
-            fingerFrames.push_back(frame);
-    }
+    SpriteFrameCache::getInstance()->addSpriteFramesWithFile("fingerlist.plist");
     Sprite* finger = Sprite::create();
-    finger->runAction(RepeatForever::create(Animate::create(Animation::create(fingerFrames, kFingerFrameTime))));
+    finger->runAction(RepeatForever::create(
+        Animate::create(b2Sprite::animationOf({"finger1.png", "finger0.png"}, kFingerFrameTime))));
     addChild(finger, kFingerZ);
     if (ui::Widget* mark = ui::findWidgetByName(root, "tapPng")) {
         // The finger lives in the overlay, the mark in the panel: carry the mark's place over

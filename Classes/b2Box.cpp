@@ -33,7 +33,7 @@ void b2Box::initb2Box() {
     const float width = getTexture() ? float(getTexture()->getPixelsWide()) : 0.f;
     const float height = getTexture() ? float(getTexture()->getPixelsHigh()) : 0.f;
     b2PolygonShape box;
-    box.SetAsBox(width * 0.5f * xScale / 32.f, height * 0.5f * yScale / 32.f);
+    box.SetAsBox(width * 0.5f * xScale / PixelsPerMetre, height * 0.5f * yScale / PixelsPerMetre);
     b2FixtureDef fixture;
     fixture.shape = &box;
     fixture.density = 200.f;
@@ -46,7 +46,7 @@ void b2Box::initb2Box() {
 
 void b2Box::update(float dt) {
     if (body && isVisible())
-        body->SetTransform(b2Vec2(float(getPositionX() / 32.0), float(getPositionY() / 32.0)), body->GetAngle());
+        body->SetTransform(b2Vec2(getPositionX() / PixelsPerMetre, getPositionY() / PixelsPerMetre), body->GetAngle());
     b2Sprite::update(dt);
 }
 

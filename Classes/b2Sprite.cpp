@@ -19,10 +19,6 @@ using engine::Vec2;
 
 namespace {
 
-constexpr double kPixelsPerMetre = 32.0;
-constexpr float kRadiansToRotation = -57.29578f;
-constexpr float kRotationToRadians = -0.0174533f;
-constexpr float kDegreesToRadians = 0.0174533f;
 constexpr float kRestSpin = 3.0f;
 constexpr float kEffectSeconds = 5.0f;
 constexpr float kSlimeSeconds = 3.0f;
@@ -84,13 +80,13 @@ void b2Sprite::update(float /*dt*/) {
     if (readyGateHolds()) return;
     if (!body || !isVisible()) return;
     const b2Vec2& p = body->GetPosition();
-    setPosition(float(p.x * kPixelsPerMetre), float(p.y * kPixelsPerMetre));
-    setRotation(body->GetAngle() * kRadiansToRotation);
+    setPosition(p.x * PixelsPerMetre, p.y * PixelsPerMetre);
+    setRotation(body->GetAngle() * RadiansToRotation);
 }
 
 void b2Sprite::setSpritePosition(const Vec2& p) {
     setPosition(p);
-    if (body) body->SetTransform(b2Vec2(float(p.x / kPixelsPerMetre), float(p.y / kPixelsPerMetre)), body->GetAngle());
+    if (body) body->SetTransform(b2Vec2(p.x / PixelsPerMetre, p.y / PixelsPerMetre), body->GetAngle());
 }
 
 void b2Sprite::setScale(float s) {
@@ -103,7 +99,7 @@ void b2Sprite::setTransform(b2Vec2& p) {
 }
 
 void b2Sprite::setAngle(float degrees) {
-    if (body) body->SetTransform(body->GetPosition(), degrees * kDegreesToRadians);
+    if (body) body->SetTransform(body->GetPosition(), degrees * DegreesToRadians);
 }
 
 float b2Sprite::radius() {
@@ -230,6 +226,12 @@ void b2Sprite::dropOverlay(Sprite* container, int tag) {
 
 void b2Sprite::clearContainer(Sprite* container) { container->removeAllChildrenWithCleanup(true); }
 
+void b2Sprite::dropResultOverlay(int tag) {
+    if (!result) return;
+    dropOverlay(result, tag);
+    clearContainer(result);
+}
+
 Sprite* b2Sprite::playOnce(const char* sheet, const std::vector<std::string>& frames, float delay, int tag,
                            const std::function<void()>& end) {
     engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet);
@@ -289,11 +291,7 @@ void b2Sprite::addSlimeOn() {
 
 void b2Sprite::removeSlimeOn() {
     applyPowerNum(m0);
-    mode = ModeStand;
-    if (!result) return;
-    mode = ModeIdle;
-    dropOverlay(result, TagDefyCircle);
-    clearContainer(result);
+    removeSlimeEffect();
 }
 
 void b2Sprite::superSonicTimer(bool on) {
@@ -353,11 +351,7 @@ void b2Sprite::addStormEffect() {
     storm->runAction(engine::RepeatForever::create(engine::Animate::create(animationOf(frames, 0.1f))));
 }
 
-void b2Sprite::removeStormEffect() {
-    if (!result) return;
-    dropOverlay(result, TagStorm);
-    clearContainer(result);
-}
+void b2Sprite::removeStormEffect() { dropResultOverlay(TagStorm); }
 
 // ---- once-played looks ----
 
@@ -370,9 +364,7 @@ void b2Sprite::addDefyCircle() {
 
 void b2Sprite::removeDefyCircle() {
     mode = ModeStand;
-    if (!result) return;
-    dropOverlay(result, TagDefyCircle);
-    clearContainer(result);
+    dropResultOverlay(TagDefyCircle);
 }
 
 void b2Sprite::addSupersonicEffect() {
@@ -382,11 +374,7 @@ void b2Sprite::addSupersonicEffect() {
     playOnce("supersonicP.plist", frames, 0.2f, TagDefyCircle, [this] { removeSupersonicEffect(); });
 }
 
-void b2Sprite::removeSupersonicEffect() {
-    if (!result) return;
-    dropOverlay(result, TagDefyCircle);
-    clearContainer(result);
-}
+void b2Sprite::removeSupersonicEffect() { dropResultOverlay(TagDefyCircle); }
 
 void b2Sprite::removeShowFreezingEffect() { removeSupersonicEffect(); }
 
@@ -400,8 +388,7 @@ void b2Sprite::removeSlimeEffect() {
     mode = ModeStand;
     if (!result) return;
     mode = ModeIdle;
-    dropOverlay(result, TagDefyCircle);
-    clearContainer(result);
+    dropResultOverlay(TagDefyCircle);
 }
 
 void b2Sprite::showFreezingEffect() {
@@ -419,9 +406,7 @@ void b2Sprite::addFloatEffect() {
 
 void b2Sprite::removeFloatEffect() {
     mode = ModeStand;
-    if (!result) return;
-    dropOverlay(result, TagFloat);
-    clearContainer(result);
+    dropResultOverlay(TagFloat);
 }
 
 void b2Sprite::bombBoom() {
@@ -504,7 +489,7 @@ void b2Sprite::initTimedBomb(const std::function<void()>& boom) {
     initWithFile("zd.png");
     CircleBody spec;
     spec.bodyType = b2_dynamicBody;
-    spec.radius = float(radius() / 32.0);
+    spec.radius = radius() / PixelsPerMetre;
     spec.density = 0.2f;
     spec.friction = 0.2f;
     spec.restitution = 1.5f;

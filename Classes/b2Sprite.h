@@ -30,6 +30,13 @@ class GameScene;
 
 class b2Sprite : public engine::Sprite {
 public:
+    // The scale between the screen and the Box2D world.
+    static constexpr float PixelsPerMetre = 32.f;
+    // A sprite turns clockwise in degrees, a body counter-clockwise in radians.
+    static constexpr float RadiansToRotation = -57.29578f;
+    static constexpr float RotationToRadians = -0.0174533f;
+    static constexpr float DegreesToRadians = 0.0174533f;
+
     ~b2Sprite() override;
 
     // Scales the first fixture's shape radius by `s` (a circle grows with the picture, a box
@@ -120,6 +127,15 @@ public:
     // Tap free: both containers cleared, mode 0, spin 3.0.
     void removeAllEffectSprite();
 
+    // An animation of the cached frames with these names (missing ones are left out).
+    static engine::Animation* animationOf(const std::vector<std::string>& frameNames, float delay);
+    // A frame or file name from a printf-style pattern.
+    static std::string frameName(const char* pattern, ...)
+#if defined(__GNUC__)
+        __attribute__((format(printf, 1, 2)))
+#endif
+        ;
+
     // ---- fields ----
     b2Body* body = nullptr;
     GameScene* game = nullptr;
@@ -183,14 +199,6 @@ protected:
     // Every action stopped and mode 7.
     void finishNow();
 
-    // An animation of the cached frames with these names (missing ones are left out).
-    static engine::Animation* animationOf(const std::vector<std::string>& frameNames, float delay);
-    // A frame or file name from a printf-style pattern.
-    static std::string frameName(const char* pattern, ...)
-#if defined(__GNUC__)
-        __attribute__((format(printf, 1, 2)))
-#endif
-        ;
 
 private:
     // Named overlay anchored at its centre, added to `container` at (x, y).
@@ -202,5 +210,7 @@ private:
     // The overlay with `tag` in `container` stopped, hidden and removed.
     static void dropOverlay(engine::Sprite* container, int tag);
     static void clearContainer(engine::Sprite* container);
+    // The overlay with `tag` dropped from `result`, then everything else in it too.
+    void dropResultOverlay(int tag);
     void setSpin(float angularVelocity);
 };

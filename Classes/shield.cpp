@@ -17,7 +17,7 @@ void Shield::initShield() {
     initWithFile(file.empty() ? "oriWall.png" : file);
     CircleBody spec;
     spec.bodyType = b2_staticBody;
-    spec.radius = float(radius() / 32.0);
+    spec.radius = radius() / PixelsPerMetre;
     spec.density = 200.f;
     spec.friction = 0.3f;
     spec.restitution = 1.0f;

@@ -43,6 +43,11 @@ inline std::string enemy(int kind, float x, float y, int level = 1) {
     return item("insect:", {float(kind), x, y, 0, 1, 0, 0, float(level), 0, 0, 0, 0, 0});
 }
 
+// The path of the level file `n` as the game ships it.
+inline std::string packagedLevel(int n) {
+    return std::string(IA_TEST_RESOURCE_ROOT) + "/height_960/" + std::to_string(n) + ".txt";
+}
+
 // A 1920 x 1280 level of the given floor tiles, map objects and insects.
 inline std::string levelText(const std::vector<std::string>& floors, const std::vector<std::string>& objects,
                              const std::vector<std::string>& insects) {
@@ -68,11 +73,21 @@ protected:
     // Writes the level as `level`.txt, builds the battle and runs it as the scene.
     GameScene* start(int level, const std::string& text) {
         std::ofstream(m_dataDir + std::to_string(level) + ".txt") << text;
+        build(level);
+        frames(1);
+        return game;
+    }
+    // Builds the battle of the packaged level file `level` (not one written by the test) and
+    // runs it as the scene.
+    GameScene* startPackaged(int level) {
+        engine::FileUtils::getInstance()->setSearchPaths({"height_960"});
+        return build(level);
+    }
+    GameScene* build(int level) {
         SettingsKeys::setInt(SettingsKeys::CurrentLevel, level);
         engine::Scene* scene = GameScene::createScene();
         engine::Director::getInstance()->runWithScene(scene);
         game = static_cast<GameScene*>(scene->getChildByTag(GameScene::SceneTag));
-        frames(1);
         return game;
     }
     void seconds(float s) { frames(int(std::lround(s * 60.f))); }

@@ -33,11 +33,7 @@ class LevelShotTest : public Battle2ScreenshotTest, public ::testing::WithParamI
 
 TEST_P(LevelShotTest, HazardsOnThePackagedLevel) {
     const Shot shot = GetParam();
-    engine::FileUtils::getInstance()->setSearchPaths({"height_960"});
-    SettingsKeys::setInt(SettingsKeys::CurrentLevel, shot.level);
-    engine::Scene* scene = GameScene::createScene();
-    engine::Director::getInstance()->runWithScene(scene);
-    game = static_cast<GameScene*>(scene->getChildByTag(GameScene::SceneTag));
+    startPackaged(shot.level);
     // Nobody charges the player, who stands still: the pictures show the hazards alone.
     for (Ball* enemy : game->enemies) enemy->thinkFunction = nullptr;
     seconds(shot.seconds);

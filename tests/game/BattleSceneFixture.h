@@ -46,6 +46,11 @@ protected:
         b2Body* body = piece->getBody();
         body->SetTransform(b2Vec2(x / 32.f, y / 32.f), body->GetAngle());
     }
+    // Throws an insect against the left boundary, which knocks it out at the next step.
+    static void throwLeft(Ball* insect) {
+        put(insect, 50, insect->getPositionY());
+        insect->getBody()->SetLinearVelocity(b2Vec2(-40, 0));
+    }
     static void face(b2Sprite* piece, float degrees) {
         b2Body* body = piece->getBody();
         body->SetTransform(body->GetPosition(), degrees * 0.0174533f);

@@ -167,11 +167,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, FrictionKindTest,
 class FirstLevelsTest : public BattleSceneTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(FirstLevelsTest, BuildsAndStartsPlay) {
-    engine::FileUtils::getInstance()->setSearchPaths({"height_960"});
-    SettingsKeys::setInt(SettingsKeys::CurrentLevel, GetParam());
-    engine::Scene* scene = GameScene::createScene();
-    engine::Director::getInstance()->runWithScene(scene);
-    game = static_cast<GameScene*>(scene->getChildByTag(GameScene::SceneTag));
+    startPackaged(GetParam());
     ASSERT_TRUE(game->levelError.empty()) << game->levelError;
     ASSERT_NE(game->player, nullptr);
     std::size_t enemies = game->enemies.size();

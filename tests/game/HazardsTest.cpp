@@ -117,9 +117,15 @@ TEST_F(HazardsTest, CannonFollowsItsSwingingAimUntilShutDown) {
     b2Sprite* cannon = game->cannons.at(0);
     engine::Sprite* aim = game->cannonAimSprites.at(0);
     untilPlaying();
+    // The battle must not end inside the six seconds (an ended battle no longer turns its
+    // cannons): a silenced enemy does not attack, and missiles are taken away before they land
+    // as bombs that could blast either insect out of the arena.
+    game->enemies.at(0)->setMode(ModeSilenced);
     float lowest = 1e9f, highest = -1e9f;
     for (int f = 0; f < 6 * 60; ++f) {
         frames(1);
+        removeMissiles();
+        ASSERT_EQ(game->battleState, BattlePlaying) << f;
         lowest = std::min(lowest, aim->getRotation());
         highest = std::max(highest, aim->getRotation());
         ASSERT_NEAR(cannon->getBody()->GetAngle(), aim->getRotation() * -0.017453292f, 1e-4f) << f;

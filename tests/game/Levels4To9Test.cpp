@@ -9,8 +9,6 @@ using namespace battle2;
 
 namespace {
 
-std::string packagedLevel(int n) { return std::string(IA_TEST_RESOURCE_ROOT) + "/height_960/" + std::to_string(n) + ".txt"; }
-
 class Levels4To9Test : public BattleTest {};
 
 TEST_F(Levels4To9Test, TogetherTheyUseEveryHazard) {
@@ -71,12 +69,7 @@ TEST_F(Levels4To9Test, TogetherTheyUseEveryHazard) {
 class PackagedLevelTest : public BattleTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(PackagedLevelTest, BuildsAndRuns) {
-    engine::FileUtils::getInstance()->setSearchPaths({"height_960"});
-    const int level = GetParam();
-    SettingsKeys::setInt(SettingsKeys::CurrentLevel, level);
-    engine::Scene* scene = GameScene::createScene();
-    engine::Director::getInstance()->runWithScene(scene);
-    game = static_cast<GameScene*>(scene->getChildByTag(GameScene::SceneTag));
+    startPackaged(GetParam());
     ASSERT_TRUE(game->levelError.empty()) << game->levelError;
     EXPECT_NE(game->player, nullptr);
     EXPECT_FALSE(game->mapObjects.empty());
@@ -93,11 +86,7 @@ INSTANTIATE_TEST_SUITE_P(Levels, PackagedLevelTest, ::testing::Range(4, 10));
 namespace {
 
 TEST_F(Levels4To9Test, OnLevelNineTheDroppersBombsFinishMapObjects) {
-    engine::FileUtils::getInstance()->setSearchPaths({"height_960"});
-    SettingsKeys::setInt(SettingsKeys::CurrentLevel, 9);
-    engine::Scene* scene = GameScene::createScene();
-    engine::Director::getInstance()->runWithScene(scene);
-    game = static_cast<GameScene*>(scene->getChildByTag(GameScene::SceneTag));
+    startPackaged(9);
     srand48(9);
     // The enemies stay where they are, so the battle goes on while the bombs fall.
     for (Ball* enemy : game->enemies) enemy->thinkFunction = nullptr;

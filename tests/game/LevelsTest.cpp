@@ -11,8 +11,6 @@ using namespace battle2;
 
 namespace {
 
-std::string packagedLevel(int n) { return std::string(IA_TEST_RESOURCE_ROOT) + "/height_960/" + std::to_string(n) + ".txt"; }
-
 class LevelFileTest : public BattleTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(LevelFileTest, ReadsOnTheSharedMapWithOnePlayerAndFoes) {
@@ -60,11 +58,7 @@ TEST_P(LevelFileTest, ReadsOnTheSharedMapWithOnePlayerAndFoes) {
 }
 
 TEST_P(LevelFileTest, BuildsAndPlaysWithoutEndingAtOnce) {
-    engine::FileUtils::getInstance()->setSearchPaths({"height_960"});
-    SettingsKeys::setInt(SettingsKeys::CurrentLevel, GetParam());
-    engine::Scene* scene = GameScene::createScene();
-    engine::Director::getInstance()->runWithScene(scene);
-    game = static_cast<GameScene*>(scene->getChildByTag(GameScene::SceneTag));
+    startPackaged(GetParam());
     ASSERT_TRUE(game->levelError.empty()) << game->levelError;
     ASSERT_NE(game->player, nullptr);
     const std::size_t foes = game->enemies.size();

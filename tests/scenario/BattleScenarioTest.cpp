@@ -29,11 +29,6 @@ protected:
         touchDown(at.x, at.y);
         touchUp(at.x, at.y);
     }
-    // Knocks an enemy out at the left boundary.
-    void throwLeft(Ball* insect) {
-        put(insect, 50, insect->getPositionY());
-        insect->getBody()->SetLinearVelocity(b2Vec2(-40, 0));
-    }
 };
 
 const std::string kTwoEnemies = levelText({}, {}, {hero(960, 640), enemy(1, 400, 1000), enemy(2, 1500, 1000)});

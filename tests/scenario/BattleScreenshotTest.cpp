@@ -15,10 +15,6 @@ protected:
         frames(1);
         EXPECT_TRUE(engine::Runtime::saveScreenshot("battle-" + name + ".png"));
     }
-    void knockOutNextFrame(Ball* insect) {
-        put(insect, 50, insect->getPositionY());
-        insect->getBody()->SetLinearVelocity(b2Vec2(-40, 0));
-    }
 };
 
 const std::string kArena = levelText(
@@ -31,7 +27,7 @@ TEST_F(BattleScreenshotTest, RunningBattle) {
     start(95, kArena);
     untilPlaying();
     // A knocked-out enemy's ghost and coins, a stored skill, an off-screen pointer.
-    knockOutNextFrame(game->enemies.at(0));
+    throwLeft(game->enemies.at(0));
     SkillNode* pickup = SkillNode::create(game, TypeMassDownPickup, game->player->getPosition());
     game->battleLayer->addChild(pickup, 9998);
     frames(20);
@@ -43,7 +39,7 @@ TEST_F(BattleScreenshotTest, WinOverlay) {
                          floorTile(1, 720, 480)},
                         {}, {hero(480, 320), enemy(1, 250, 200)}));
     untilPlaying();
-    knockOutNextFrame(game->enemies.at(0));
+    throwLeft(game->enemies.at(0));
     seconds(7.f);
     ASSERT_NE(overlay<GameWinScene>(), nullptr);
     shoot("win");
