@@ -95,6 +95,8 @@ TEST_P(SpawnByLevelTest, SpawnsEveryOtherSecond) {
     allRowsOwn(207, 0, 0);
     game->insectTable[1].skill1 = 0;
     untilPlaying();
+    // A silenced enemy cannot push the player onto a pickup or out of the arena by chance.
+    game->enemies.at(0)->setMode(ModeSilenced);
     seconds(5.5f);
     EXPECT_EQ(pieces<SkillNode>().size(), level == 4 ? 0u : 2u);
 }
