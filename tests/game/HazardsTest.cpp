@@ -116,10 +116,13 @@ TEST_F(HazardsTest, CannonFollowsItsSwingingAimUntilShutDown) {
     start(5, levelText({}, {object(8, 1800, 1200, 20)}, {hero(960, 640), enemy(1, 200, 200)}));
     b2Sprite* cannon = game->cannons.at(0);
     engine::Sprite* aim = game->cannonAimSprites.at(0);
-    untilPlaying();
     // The battle must not end inside the six seconds (an ended battle no longer turns its
-    // cannons): a silenced enemy does not attack, and missiles are taken away before they land
-    // as bombs that could blast either insect out of the arena.
+    // cannons): missiles, the first one included, are taken away before they land as bombs
+    // that could blast either insect out of the arena, and a silenced enemy does not attack.
+    for (int i = 0; i < 600 && game->battleState == BattleReady; ++i) {
+        frames(1);
+        removeMissiles();
+    }
     game->enemies.at(0)->setMode(ModeSilenced);
     float lowest = 1e9f, highest = -1e9f;
     for (int f = 0; f < 6 * 60; ++f) {
