@@ -5,7 +5,7 @@ target_include_directories(host_cli PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(host_cli PUBLIC engine)
 
 # The game's start-up (AppDelegate) comes with the game library.
-if(NOT TARGET game OR NOT EXISTS ${CMAKE_SOURCE_DIR}/Classes/AppDelegate.cpp)
+if(NOT TARGET game OR NOT EXISTS ${CMAKE_SOURCE_DIR}/Classes/data/AppDelegate.cpp)
   message(STATUS "insect-arena: the game's AppDelegate is not there yet; the executable is not built")
   return()
 endif()

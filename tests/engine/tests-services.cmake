@@ -17,7 +17,7 @@ ia_add_gtest(HostCommandLineTest
 
 # The host's main() with a stand-in for the game's start-up.
 add_executable(insect-arena-testhost ${CMAKE_SOURCE_DIR}/host/main.cpp engine/support/TestAppDelegate.cpp)
-target_include_directories(insect-arena-testhost PRIVATE ${CMAKE_SOURCE_DIR}/Classes)
+target_include_directories(insect-arena-testhost PRIVATE ${CMAKE_SOURCE_DIR}/Classes/data)
 target_link_libraries(insect-arena-testhost PRIVATE host_cli engine ia_warnings)
 ia_add_gtest(HostRunTest
   SOURCES engine/HostRunTest.cpp

@@ -1,0 +1,14 @@
+set(GAME_BATTLE_SOURCES
+  battle/BattleOverlay.cpp
+  battle/GameScene.cpp
+  battle/GameSceneCamera.cpp
+  battle/GameSceneContact.cpp
+  battle/GameSceneHazards.cpp
+  battle/GameScenePickups.cpp
+  battle/GameSceneSkills.cpp
+  battle/GameSceneTouch.cpp
+  battle/GameOverScene.cpp
+  battle/GameWinScene.cpp
+  battle/TapLayer.cpp
+  battle/funAI.cpp
+)

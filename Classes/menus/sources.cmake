@@ -1,0 +1,3 @@
+set(GAME_MENUS_SOURCES
+  menus/UIScene.cpp
+)

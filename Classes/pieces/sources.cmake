@@ -1,0 +1,11 @@
+set(GAME_PIECES_SOURCES
+  pieces/b2Sprite.cpp
+  pieces/Ball.cpp
+  pieces/HardShield.cpp
+  pieces/b2Box.cpp
+  pieces/shield.cpp
+  pieces/Bomb.cpp
+  pieces/FloatZone.cpp
+  pieces/Coin.cpp
+  pieces/SkillNode.cpp
+)

@@ -1,9 +1,0 @@
-set(GAME_DATA_SOURCES
-  AppDelegate.cpp
-  MapRect.cpp
-  SQLiteDB.cpp
-  SceneManager.cpp
-  SoundControl.cpp
-  UIScene.cpp
-  VRN_Reader.cpp
-)
