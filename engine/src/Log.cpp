@@ -35,13 +35,14 @@ std::string formatLine(const char* format, va_list args) {
 }  // namespace
 
 void log(const char* format, ...) {
-    if (!format) return;
+    LogState& s = state();
+    // Nobody reads the line: it is not even formatted (the battle logs every frame).
+    if (!format || (!s.echo && !s.sink)) return;
     va_list args;
     va_start(args, format);
     std::string line = formatLine(format, args);
     va_end(args);
 
-    LogState& s = state();
     if (s.echo) std::fprintf(stderr, "%s\n", line.c_str());
     if (s.sink) s.sink(line);
 }
