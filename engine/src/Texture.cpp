@@ -1,5 +1,6 @@
 #include "engine/Texture.h"
 
+#include <algorithm>
 #include <cstring>
 #include <unordered_set>
 
@@ -44,6 +45,7 @@ Texture::Impl::Impl() { liveImpls().insert(this); }
 
 Texture::Impl::~Impl() {
     for (auto& entry : uploaded) SDL_DestroyTexture(entry.second);
+    for (ScaledCopy& copy : scaledCopies) SDL_DestroyTexture(copy.texture);
     if (surface) SDL_FreeSurface(surface);
     liveImpls().erase(this);
 }
@@ -73,8 +75,46 @@ SDL_Texture* Texture::Impl::textureFor(SDL_Renderer* renderer) {
     return texture;
 }
 
+SDL_Texture* Texture::Impl::scaledFor(SDL_Renderer* renderer, const SDL_Rect& source, int w, int h) {
+    for (const ScaledCopy& copy : scaledCopies) {
+        if (copy.renderer == renderer && copy.w == w && copy.h == h && SDL_RectEquals(&copy.source, &source))
+            return copy.texture;
+    }
+    SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!scaled) return nullptr;
+    // Copied, alpha and all, rather than blended onto the empty surface.
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    SDL_GetSurfaceBlendMode(surface, &mode);
+    SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_NONE);
+    SDL_Rect from = source;
+    const bool ok = SDL_BlitScaled(surface, &from, scaled, nullptr) == 0;
+    SDL_SetSurfaceBlendMode(surface, mode);
+    SDL_Texture* texture = ok ? SDL_CreateTextureFromSurface(renderer, scaled) : nullptr;
+    SDL_FreeSurface(scaled);
+    if (!texture) return nullptr;
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    // A handful per texture; the oldest makes room.
+    constexpr std::size_t Kept = 16;
+    ScaledCopy copy{renderer, source, w, h, texture};
+    if (scaledCopies.size() < Kept) {
+        scaledCopies.push_back(copy);
+    } else {
+        SDL_DestroyTexture(scaledCopies[nextScaledSlot].texture);
+        scaledCopies[nextScaledSlot] = copy;
+        nextScaledSlot = (nextScaledSlot + 1) % Kept;
+    }
+    return texture;
+}
+
 void Texture::Impl::forgetRenderer(SDL_Renderer* renderer) {
     for (Impl* impl : liveImpls()) {
+        auto& copies = impl->scaledCopies;
+        for (ScaledCopy& copy : copies)
+            if (copy.renderer == renderer) SDL_DestroyTexture(copy.texture);
+        copies.erase(std::remove_if(copies.begin(), copies.end(),
+                                    [renderer](const ScaledCopy& copy) { return copy.renderer == renderer; }),
+                     copies.end());
+        impl->nextScaledSlot = 0;
         auto found = impl->uploaded.find(renderer);
         if (found == impl->uploaded.end()) continue;
         SDL_DestroyTexture(found->second);

@@ -2,6 +2,7 @@
 // The private side of Texture: the decoded pixels and the copies that renderers uploaded.
 
 #include <unordered_map>
+#include <vector>
 
 #include <SDL.h>
 
@@ -22,6 +23,21 @@ struct Texture::Impl {
 
     /// The copy of this texture on `renderer`, uploaded on first use; nullptr when it fails.
     SDL_Texture* textureFor(SDL_Renderer* renderer);
+    /// The `source` part of the picture scaled to w x h on `renderer`, made on first use and
+    /// kept (a few per texture); nullptr when it cannot be made. A software renderer that
+    /// turns a scaled picture scales it first on every draw; drawing this copy saves that.
+    SDL_Texture* scaledFor(SDL_Renderer* renderer, const SDL_Rect& source, int w, int h);
+
+    struct ScaledCopy {
+        SDL_Renderer* renderer = nullptr;
+        SDL_Rect source{};
+        int w = 0;
+        int h = 0;
+        SDL_Texture* texture = nullptr;
+    };
+    /// Owned; freed with the texture or with their renderer.
+    std::vector<ScaledCopy> scaledCopies;
+    std::size_t nextScaledSlot = 0;
     /// Frees every texture uploaded to `renderer`; call before the renderer is destroyed.
     static void forgetRenderer(SDL_Renderer* renderer);
 };

@@ -55,6 +55,8 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, int frameWidth, int frameHeight
       m_outputWidth(frameWidth),
       m_outputHeight(frameHeight) {
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info;
+    m_software = SDL_GetRendererInfo(m_renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
 }
 
 SdlRenderer::~SdlRenderer() {
@@ -110,12 +112,12 @@ void SdlRenderer::drawTexture(const Texture& texture, const Rect& source, bool r
     // SDL's software renderer mishandles textured geometry (it crashes on large quads and
     // turns quarter-rotated ones the wrong way), so every quad that is a rectangle goes
     // through RenderCopyEx; only sheared quads need the triangle path.
-    if (drawAsRotatedCopy(sdlTexture, source, rotated, pixels, color, opaque)) return;
+    if (drawAsRotatedCopy(sdlTexture, impl, source, rotated, pixels, color, opaque)) return;
     drawAsGeometry(texture, sdlTexture, source, rotated, pixels, color);
 }
 
-bool SdlRenderer::drawAsRotatedCopy(SDL_Texture* sdlTexture, const Rect& source, bool rotated,
-                                    const SDL_FPoint pixels[4], const Color4B& color, bool opaque) {
+bool SdlRenderer::drawAsRotatedCopy(SDL_Texture* sdlTexture, Texture::Impl* picture, const Rect& source,
+                                    bool rotated, const SDL_FPoint pixels[4], const Color4B& color, bool opaque) {
     // Edges from the bottom-left corner, in output pixels (y down).
     const float ux = pixels[1].x - pixels[0].x, uy = pixels[1].y - pixels[0].y;
     const float vx = pixels[3].x - pixels[0].x, vy = pixels[3].y - pixels[0].y;
@@ -147,6 +149,18 @@ bool SdlRenderer::drawAsRotatedCopy(SDL_Texture* sdlTexture, const Rect& source,
         // Upright: a plain copy, which the software renderer clips and blits directly.
         SDL_RenderCopyF(m_renderer, sdlTexture, &src, &destination);
         return true;
+    }
+    const int wide = int(std::lround(destination.w)), high = int(std::lround(destination.h));
+    if (picture && m_software && wide > 0 && high > 0 && (wide != src.w || high != src.h)) {
+        // Turned and scaled: the software renderer only has to turn a copy made at this size.
+        if (SDL_Texture* scaled = picture->scaledFor(m_renderer, src, wide, high)) {
+            SDL_SetTextureColorMod(scaled, color.r, color.g, color.b);
+            SDL_SetTextureAlphaMod(scaled, color.a);
+            SDL_SetTextureBlendMode(scaled, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            sdlTexture = scaled;
+            src = SDL_Rect{0, 0, wide, high};
+            destination = SDL_FRect{centre.x - float(wide) * 0.5f, centre.y - float(high) * 0.5f, float(wide), float(high)};
+        }
     }
     const SDL_RendererFlip flip = mirrored ? (rotated ? SDL_FLIP_HORIZONTAL : SDL_FLIP_VERTICAL) : SDL_FLIP_NONE;
     SDL_RenderCopyExF(m_renderer, sdlTexture, &src, &destination, angle, nullptr, flip);
@@ -281,7 +295,7 @@ void SdlRenderer::drawTarget(RenderTarget& target, const Vec2 corners[4], const 
     for (int i = 0; i < 4; ++i) pixels[i] = toPixels(corners[i]);
     if (missesOutput(pixels)) return;
     const Rect source(0.f, 0.f, float(sdlTarget.pixelsWide()), float(sdlTarget.pixelsHigh()));
-    drawAsRotatedCopy(sdlTarget.texture(), source, false, pixels, color, opaque);
+    drawAsRotatedCopy(sdlTarget.texture(), nullptr, source, false, pixels, color, opaque);
 }
 
 void SdlRenderer::endFrame() {

@@ -9,6 +9,7 @@
 #include <SDL.h>
 
 #include "Renderer.h"
+#include "engine/Texture.h"
 
 namespace engine {
 
@@ -48,8 +49,9 @@ private:
     bool missesOutput(const SDL_FPoint pixels[4]) const;
     /// Draws a quad that is a rectangle (any turn, scale or mirror); false for a sheared one.
     /// `opaque` draws without blending.
-    bool drawAsRotatedCopy(SDL_Texture* sdlTexture, const Rect& source, bool rotated, const SDL_FPoint pixels[4],
-                           const Color4B& color, bool opaque);
+    /// `picture`, when given, lends a copy at the drawn size to a software renderer.
+    bool drawAsRotatedCopy(SDL_Texture* sdlTexture, Texture::Impl* picture, const Rect& source, bool rotated,
+                           const SDL_FPoint pixels[4], const Color4B& color, bool opaque);
     void drawAsGeometry(const Texture& texture, SDL_Texture* sdlTexture, const Rect& source, bool rotated,
                         const SDL_FPoint pixels[4], const Color4B& color);
     /// True inside an empty clip, where nothing shows.
@@ -74,6 +76,8 @@ private:
     float m_scaleY = 1.f;
     std::vector<SDL_Rect> m_clips;
     bool m_keepFrames = false;
+    // SDL's software renderer, which scales and turns pictures on the processor.
+    bool m_software = false;
     bool m_finishedFrame = false;
 };
 
