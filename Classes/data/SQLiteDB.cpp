@@ -263,6 +263,8 @@ bool SQLiteDB::execFixed(const char* sql) {
     return sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
+int SQLiteDB::changes() const { return m_db ? sqlite3_changes(m_db) : 0; }
+
 bool SQLiteDB::BeginTransaction() { return execFixed("BEGIN TRANSACTION;"); }
 bool SQLiteDB::CommitTransaction() { return execFixed("COMMIT TRANSACTION;;"); }
 bool SQLiteDB::RollbackTransaction() { return execFixed("ROLLBACK  TRANSACTION;"); }

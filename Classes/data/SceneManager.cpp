@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "GameScene.h"
+#include "ProgressWrite.h"
 #include "SQLiteDB.h"
 #include "SettingsKeys.h"
 #include "engine/Director.h"
@@ -178,11 +179,18 @@ int SceneManager::getIntValue(const std::string& key) const {
     return static_cast<int>(value);
 }
 
-void SceneManager::setIntValue(const std::string& key, int value) {
-    std::string text = std::to_string(value);
-    // The key is bound, never formatted into the statement; the value stays text in the row.
-    SQLiteDB::sharedSQLiteDB()->ExcuteNonQuery("update keyValue set value=? where key=?", {text, key});
-    if (SKeyValue* slot = findKey(key)) slot->value = text;
+bool SceneManager::setIntValue(const std::string& key, int value) {
+    return ProgressWrite().setInt(key, value).commit();
+}
+
+void SceneManager::keepKeyValue(const std::string& key, const std::string& value) {
+    if (SKeyValue* slot = findKey(key)) slot->value = value;
+}
+
+void SceneManager::keepInsectValue(int insectId, const std::string& column, int value) {
+    for (SInsectInfo& record : insectInfoTable)
+        if (record.insectId == insectId)
+            if (int* field = insectColumn(record, column)) *field = value;
 }
 
 int SceneManager::getTeachingMode() const {
@@ -212,18 +220,15 @@ int SceneManager::getSkillActiveLevel(int skillId) const {
     return found ? found->allowLevel : 0;
 }
 
-void SceneManager::upgradeInsectValue(int insectId, const std::string& column) {
-    for (int slot = kInsectInfoCapacity - 1; slot >= 0; --slot) {
-        SInsectInfo& record = insectInfoTable[slot];
+bool SceneManager::upgradeInsectValue(int insectId, const std::string& column) {
+    for (SInsectInfo& record : insectInfoTable) {
         if (record.insectId != insectId) continue;
         int* field = insectColumn(record, column);
-        if (!field) continue;
-        *field += 1;
-        // Only the fixed column names above reach the statement; the numbers are integers.
-        char sql[128];
-        std::snprintf(sql, sizeof sql, "update insectInfo set %s=%d where insectId='%d'", column.c_str(), *field, insectId);
-        SQLiteDB::sharedSQLiteDB()->ExcuteNonQuery(sql);
+        if (!field) return false;
+        // Every row with the id takes the first one's value plus one.
+        return ProgressWrite().setInsectValue(insectId, column, *field + 1).commit();
     }
+    return false;
 }
 
 void SceneManager::showAlertLack(int kind) {
