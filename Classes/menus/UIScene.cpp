@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "ProgressNotice.h"
+#include "SQLiteDB.h"
 #include "SettingsKeys.h"
 #include "SoundControl.h"
 #include "engine/Actions.h"
@@ -89,6 +91,9 @@ bool UIScene::init() {
     bind("copyBtn", &UIScene::menuLevel);
 
     startFlyAnimation(home);
+    // Damaged or read-only saved data is told once, on the first home screen.
+    std::string notice = SQLiteDB::sharedSQLiteDB()->takeStartupNotice();
+    if (!notice.empty()) ProgressNotice::show(this, notice, 8.f);
     return true;
 }
 
