@@ -28,7 +28,8 @@ std::vector<std::vector<std::string>> rowsOf(sqlite3* db, const std::string& sql
     std::vector<std::vector<std::string>> rows;
     sqlite3_stmt* statement = nullptr;
     int rc = sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr);
-    while (rc == SQLITE_OK && (rc = sqlite3_step(statement)) == SQLITE_ROW) {
+    while (rc == SQLITE_OK || rc == SQLITE_ROW) {
+        if ((rc = sqlite3_step(statement)) != SQLITE_ROW) break;
         std::vector<std::string> row;
         for (int i = 0; i < sqlite3_column_count(statement); ++i) {
             const unsigned char* text = sqlite3_column_text(statement, i);
@@ -184,7 +185,7 @@ bool DatabaseRepair::restoreMissing(sqlite3* db) {
     if (!hasSeed(db)) return false;
     std::vector<std::string> present = tablesOf(db, "main");
     auto seedTables = rowsOf(db, "select name, sql from seed.sqlite_master where type='table'");
-    if (!run(db, "begin immediate")) return false;
+    if (!run(db, "begin")) return false;
     bool ok = true;
     for (const auto& row : seedTables) {
         if (!ok) break;

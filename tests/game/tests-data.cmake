@@ -7,4 +7,5 @@ ia_add_gtest(GameDataTests
     game/VRNReaderTest.cpp
     game/MapRectTest.cpp
     game/StartupTest.cpp
+    game/SavedDataTest.cpp
   LIBS game SQLite::SQLite3)
