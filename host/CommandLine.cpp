@@ -117,6 +117,17 @@ bool applyBattle(HostOptions& o, const std::string& value, std::string& error) {
     return false;
 }
 
+bool applySeed(HostOptions& o, const std::string& value, std::string& error) {
+    int seed = 0;
+    if (value == "0" || parsePositive(value, seed)) {
+        o.seedGiven = true;
+        o.seed = seed;
+        return true;
+    }
+    error = "--seed needs a whole number from 0 up, got \"" + value + "\"";
+    return false;
+}
+
 bool applyHelp(HostOptions& o, const std::string&, std::string&) {
     o.help = true;
     return true;
@@ -132,6 +143,7 @@ const OptionSpec kOptions[] = {
     {"--resources", "DIR", "the game's resource folder", applyResources},
     {"--touches", "FILE", "play a script of timed touches: lines of \"frame down|move|up x y\"", applyTouches},
     {"--battle", "N", "testing: choose level N and start in its battle, not the home screen", applyBattle},
+    {"--seed", "N", "testing: the battles' random draws start from N, not the clock (a replayable run)", applySeed},
     {"--help", nullptr, "show this help", applyHelp},
 };
 

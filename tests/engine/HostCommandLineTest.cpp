@@ -80,10 +80,13 @@ TEST_F(HostCommandLineTest, ValuesReachTheRuntimeOptions) {
     HostOptions options;
     std::string error;
     ASSERT_TRUE(parse({"--offscreen", "--frames", "7", "--screenshot", "@shot.png", "--size", "320x200",
-                       "--data-dir", "@data", "--resources", "@res", "--touches", "@good.txt", "--battle", "12"},
+                       "--data-dir", "@data", "--resources", "@res", "--touches", "@good.txt", "--battle", "12",
+                       "--seed", "0"},
                       options, error))
         << error;
     EXPECT_EQ(options.battleLevel, 12);
+    EXPECT_TRUE(options.seedGiven);
+    EXPECT_EQ(options.seed, 0);
     engine::RuntimeOptions runtime = toRuntimeOptions(options);
     EXPECT_EQ(runtime.backend, BackendKind::Offscreen);
     EXPECT_EQ(runtime.width, 320);
@@ -128,6 +131,8 @@ TEST_F(HostCommandLineTest, BadCommandLinesGiveOneLineNamingTheProblem) {
         {{"--headless=yes"}, "--headless"},
         {{"--battle", "0"}, "--battle"},
         {{"--battle", "two"}, "--battle"},
+        {{"--seed", "-1"}, "--seed"},
+        {{"--seed", "7x"}, "--seed"},
     };
     for (const Case& c : cases) {
         HostOptions options;
@@ -143,7 +148,7 @@ TEST_F(HostCommandLineTest, BadCommandLinesGiveOneLineNamingTheProblem) {
 TEST(HostUsageTest, TheHelpNamesEveryOption) {
     std::string usage = commandLineUsage();
     for (const char* option : {"--headless", "--offscreen", "--frames", "--screenshot", "--size", "--data-dir",
-                               "--resources", "--touches", "--battle", "--help"})
+                               "--resources", "--touches", "--battle", "--seed", "--help"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
 }
 
