@@ -8,6 +8,7 @@
 #include "ProgressWrite.h"
 #include "SQLiteDB.h"
 #include "SettingsKeys.h"
+#include "TableLoad.h"
 #include "engine/Director.h"
 #include "engine/Layer.h"
 #include "engine/Log.h"
@@ -25,39 +26,10 @@ SInsectInfo insectInfoTable[SceneManager::kInsectInfoCapacity];
 SBankInfo bankInfoTable[SceneManager::kBankInfoCapacity];
 int alertLackType = 0;
 
-const SQLiteField* column(const SQLiteRow& row, const char* name) {
-    auto it = row.find(name);
-    return it == row.end() ? nullptr : it->second;
-}
-
-// A missing column (or a blob) reads as the field's zero value.
-int readInt(const SQLiteRow& row, const char* name) {
-    const SQLiteField* field = column(row, name);
-    return field ? field->intValue() : 0;
-}
-double readDouble(const SQLiteRow& row, const char* name) {
-    const SQLiteField* field = column(row, name);
-    return field ? field->doubleValue() : 0.0;
-}
-std::string readText(const SQLiteRow& row, const char* name) {
-    const SQLiteField* field = column(row, name);
-    return field ? field->stringValue() : std::string();
-}
-
-// Runs the select and hands rows to `fill` from slot 0; rows beyond the capacity are dropped.
-template <class Record, class Fill>
-void loadTable(const char* sql, Record* table, int capacity, Fill fill) {
-    SQLiteResult* rows = SQLiteDB::sharedSQLiteDB()->FetchRows(sql);
-    int slot = 0;
-    for (SQLiteRow* row : *rows) {
-        if (slot >= capacity) break;
-        if (row) fill(*row, table[slot]);
-        ++slot;
-    }
-    if (static_cast<int>(rows->size()) > capacity)
-        engine::log("%s: %d rows, only the first %d are used", sql, static_cast<int>(rows->size()), capacity);
-    SQLiteDB::FreeResult(rows);
-}
+using TableLoad::loadTable;
+using TableLoad::readDouble;
+using TableLoad::readInt;
+using TableLoad::readText;
 
 void fillKeyValue(const SQLiteRow& row, SKeyValue& record) {
     record.key = readText(row, "key");
