@@ -150,7 +150,7 @@ bool GameScene::init() {
     }
     battleState = BattleReady;
     if (!levelError.empty()) {
-        engine::log("battle cannot start: %s", levelError.c_str());
+        engine::logError("battle cannot start: %s", levelError.c_str());
         showLevelError();
         return true;
     }

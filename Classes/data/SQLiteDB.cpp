@@ -96,7 +96,7 @@ bool SQLiteDB::Open(const char* name) {
     // before anything could be written to it.
     if (rc == SQLITE_OK) rc = sqlite3_exec(m_db, "select count(*) from sqlite_master;", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) {
-        engine::log("open error:%s", GetLastErrorMsg().c_str());
+        engine::logError("open error:%s", GetLastErrorMsg().c_str());
         Close();
         return false;
     }
@@ -111,11 +111,11 @@ bool SQLiteDB::copyPackagedDatabase(const std::string& source, const std::string
     std::vector<unsigned char> bytes;
     if (!source.empty()) bytes = engine::FileUtils::getInstance()->getDataFromFile(source);
     if (bytes.empty()) {
-        engine::log("read db file %s error", source.empty() ? "(no packaged seed found)" : source.c_str());
+        engine::logError("read db file %s error", source.empty() ? "(no packaged seed found)" : source.c_str());
         return false;
     }
     if (!writeNewFile(target, bytes)) {
-        engine::log("write db file %s error", target.c_str());
+        engine::logError("write db file %s error", target.c_str());
         return false;
     }
     engine::log("copy db success");
@@ -149,20 +149,23 @@ bool SQLiteDB::ExcuteNonQuery(const char* sql) {
 }
 
 bool SQLiteDB::ExcuteNonQuery(const char* sql, const std::vector<std::string>& textParams) {
-    sqlite3_stmt* statement = ExcuteQuery(sql);
-    if (!statement) return false;
-    if (sqlite3_bind_parameter_count(statement) != static_cast<int>(textParams.size())) {
+    if (!sql) return false;
+    // The callers go on without looking; the player is told that a change was not kept.
+    auto failed = [this](sqlite3_stmt* statement) {
+        engine::logError("database write failed, the change is not saved: %s", GetLastErrorMsg().c_str());
         sqlite3_finalize(statement);
         return false;
-    }
+    };
+    sqlite3_stmt* statement = ExcuteQuery(sql);
+    if (!statement) return failed(nullptr);
+    if (sqlite3_bind_parameter_count(statement) != static_cast<int>(textParams.size())) return failed(statement);
     for (size_t i = 0; i < textParams.size(); ++i) {
-        if (sqlite3_bind_text(statement, static_cast<int>(i) + 1, textParams[i].c_str(), -1, SQLITE_TRANSIENT) != SQLITE_OK) {
-            sqlite3_finalize(statement);
-            return false;
-        }
+        int bound = sqlite3_bind_text(statement, static_cast<int>(i) + 1, textParams[i].c_str(), -1, SQLITE_TRANSIENT);
+        if (bound != SQLITE_OK) return failed(statement);
     }
     sqlite3_step(statement);
-    return sqlite3_finalize(statement) == SQLITE_OK;
+    if (sqlite3_finalize(statement) != SQLITE_OK) return failed(nullptr);
+    return true;
 }
 
 SQLiteRow* SQLiteDB::FetchOne(sqlite3_stmt* statement) {

@@ -41,7 +41,7 @@ void loadTable(const char* sql, Record* table, int capacity, Fill fill) {
         ++slot;
     }
     if (static_cast<int>(rows->size()) > capacity)
-        engine::log("%s: %d rows, only the first %d are used", sql, static_cast<int>(rows->size()), capacity);
+        engine::logWarning("%s: %d rows, only the first %d are used", sql, static_cast<int>(rows->size()), capacity);
     SQLiteDB::FreeResult(rows);
 }
 

@@ -103,7 +103,7 @@ void FileUtils::setSearchPaths(const std::vector<std::string>& paths) { m_search
 void FileUtils::setWritablePath(const std::string& folder) {
     m_writablePath = withTrailingSlash(folder);
     if (!m_writablePath.empty() && !createDirectory(m_writablePath))
-        log("cannot create the writable folder %s", m_writablePath.c_str());
+        logError("cannot create the writable folder %s", m_writablePath.c_str());
 }
 
 std::string FileUtils::getWritablePath() const {

@@ -42,7 +42,7 @@ SDL_Texture* Texture::Impl::textureFor(SDL_Renderer* renderer) {
     if (found != uploaded.end()) return found->second;
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
     if (!texture) {
-        log("cannot upload a texture: %s", SDL_GetError());
+        logError("cannot upload a texture: %s", SDL_GetError());
         return nullptr;
     }
     // The pictures carry straight (not premultiplied) alpha.
@@ -100,14 +100,14 @@ TextureCache* TextureCache::getInstance() {
 Texture* TextureCache::addImage(const std::string& file) {
     std::string fullPath = FileUtils::getInstance()->fullPathForFilename(file);
     if (fullPath.empty()) {
-        log("picture not found: %s", file.c_str());
+        logWarning("picture not found: %s", file.c_str());
         return nullptr;
     }
     auto found = m_textures.find(fullPath);
     if (found != m_textures.end()) return found->second;
     Texture* texture = Texture::createFromFile(fullPath);
     if (!texture) {
-        log("cannot decode picture %s: %s", fullPath.c_str(), IMG_GetError());
+        logWarning("cannot decode picture %s: %s", fullPath.c_str(), IMG_GetError());
         return nullptr;
     }
     texture->retain();

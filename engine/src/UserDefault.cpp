@@ -106,7 +106,7 @@ void UserDefault::load() {
     if (!std::filesystem::exists(path, ec)) return;
     if (!std::filesystem::is_regular_file(path, ec)) {
         m_mayWrite = false;
-        log("settings path %s is not a file: using defaults, settings will not be saved", path.c_str());
+        logError("settings path %s is not a file: using defaults, settings will not be saved", path.c_str());
         return;
     }
     std::ifstream in(path, std::ios::binary);
@@ -124,11 +124,11 @@ void UserDefault::load() {
 
     std::string asidePath;
     if (moveAside(path, asidePath)) {
-        log("settings file %s is damaged: kept as %s, using defaults", path.c_str(), asidePath.c_str());
+        logWarning("settings file %s is damaged: kept as %s, using defaults", path.c_str(), asidePath.c_str());
     } else {
         m_mayWrite = false;
-        log("settings file %s is damaged and cannot be moved aside: using defaults, settings will not be saved",
-            path.c_str());
+        logError("settings file %s is damaged and cannot be moved aside: using defaults, settings will not be saved",
+                 path.c_str());
     }
 }
 
@@ -138,7 +138,7 @@ bool UserDefault::save() const {
     for (const auto& entry : m_values) document[entry.first] = parseValue(entry.second);
     const std::string path = getFilePath();
     if (FileUtils::getInstance()->writeStringToFile(dumpValue(document, 2) + "\n", path)) return true;
-    log("cannot write the settings file %s", path.c_str());
+    logError("cannot write the settings file %s", path.c_str());
     return false;
 }
 
@@ -193,7 +193,7 @@ void UserDefault::setBoolForKey(const std::string& key, bool value) { set(key, j
 void UserDefault::setFloatForKey(const std::string& key, float value) {
     // JSON has no infinity or NaN; storing one would make the file unreadable.
     if (!std::isfinite(value)) {
-        log("setting %s not stored: %f is not a finite number", key.c_str(), double(value));
+        logWarning("setting %s not stored: %f is not a finite number", key.c_str(), double(value));
         return;
     }
     set(key, json(value).dump());
