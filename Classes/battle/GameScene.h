@@ -258,6 +258,10 @@ private:
     void hidePlayerAtEnd();
     // Removes a piece whose mode is 7, after the physics step.
     void removeFinishedPiece(b2Sprite* piece);
+    // Removes every piece whose mode is 7 (the frame loop behind an overlay).
+    void removeFinishedPieces();
+    // The battle is over: cannons, bomb droppers, sliders, movers and fade-out tiles stop.
+    void stopHazards();
     void applyInsectStats(Ball* insect, int row, int level);
     // The collision category and mask of the body's first fixture (by default it meets everything).
     static void setCollisionFilter(b2Body* body, uint16 category, uint16 mask = 0xFFFF);
