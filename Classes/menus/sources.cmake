@@ -1,3 +1,13 @@
 set(GAME_MENUS_SOURCES
+  menus/BalanceCheck.cpp
+  menus/LayoutWidget.cpp
+  menus/MenuScreen.cpp
+  menus/MenuTouch.cpp
+  menus/SaveFailedNotice.cpp
+  menus/ScreenFlow.cpp
+  menus/ScreenRefresh.cpp
+  menus/SidePanel.cpp
+  menus/TopBar.cpp
+  menus/TopBannerLayer.cpp
   menus/UIScene.cpp
 )
