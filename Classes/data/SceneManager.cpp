@@ -6,6 +6,7 @@
 #include "GameScene.h"
 #include "ProgressWrite.h"
 #include "SQLiteDB.h"
+#include "ScreenFlow.h"
 #include "SettingsKeys.h"
 #include "engine/Director.h"
 #include "engine/Layer.h"
@@ -261,8 +262,7 @@ void SceneManager::gotoStore(engine::Ref* sender, engine::ui::Widget::TouchEvent
     SettingsKeys::setInt(SettingsKeys::ToUIScene, 2);
     SettingsKeys::setInt(SettingsKeys::ShopType, alertLackType);
     closeAlert(sender, type);
-    // The shop screen is not part of the game yet.
-    engine::log("shop screen not available: staying on the current screen");
+    ScreenFlow::pushShop();
     engine::log("I want to go to the stroe ");
 }
 

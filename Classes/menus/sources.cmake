@@ -1,6 +1,16 @@
 set(GAME_MENUS_SOURCES
+  menus/BalanceCheck.cpp
   menus/InsectLook.cpp
+  menus/LayoutWidget.cpp
+  menus/MenuScreen.cpp
+  menus/MenuTouch.cpp
   menus/RosterPurchase.cpp
+  menus/SaveFailedNotice.cpp
+  menus/ScreenFlow.cpp
+  menus/ScreenRefresh.cpp
   menus/ShopOrder.cpp
+  menus/SidePanel.cpp
+  menus/TopBar.cpp
+  menus/TopBannerLayer.cpp
   menus/UIScene.cpp
 )
