@@ -1,9 +1,8 @@
 #include "SceneManager.h"
 
-#include <climits>
 #include <cstdio>
-#include <cstdlib>
 
+#include "DecimalText.h"
 #include "GameScene.h"
 #include "ProgressWrite.h"
 #include "SQLiteDB.h"
@@ -144,12 +143,7 @@ std::string SceneManager::getKeyValue(const std::string& key) const {
 }
 
 int SceneManager::getIntValue(const std::string& key) const {
-    std::string text = getKeyValue(key);
-    // atoi's reading, clamped where atoi would overflow.
-    long long value = std::strtoll(text.c_str(), nullptr, 10);
-    if (value > INT_MAX) return INT_MAX;
-    if (value < INT_MIN) return INT_MIN;
-    return static_cast<int>(value);
+    return decimalTextValue(getKeyValue(key));
 }
 
 bool SceneManager::setIntValue(const std::string& key, int value) {

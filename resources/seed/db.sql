@@ -106,10 +106,10 @@ INSERT INTO bankInfo (itemId, price, Num, type, itemName, desc) VALUES
   (108, '4.99', 70, 3, 'Stone Heap', 'A heap of 70 stones.'),
   (109, '9.99', 150, 3, 'Stone Mound', 'A mound of 150 stones.'),
   (110, '19.99', 320, 3, 'Stone Mountain', 'A mountain of 320 stones.'),
-  (301, '300', 1, 1, 'Magnet', 'Pulls the coins of a battle to you.'),
-  (302, '500', 1, 1, 'Ankh', 'Brings your insect back once when it falls out.'),
-  (303, '3', 1, 2, 'Double Coins', 'Every coin of a battle counts twice.'),
-  (304, '5', 1, 2, 'Pearl', 'A rare pearl for your collection.');
+  (301, '300', 1, 1, 'Magnet', 'A lucky magnet.'),
+  (302, '500', 1, 1, 'Ankh', 'An ancient ankh.'),
+  (303, '3', 1, 2, 'Double Coins', 'A double-coin charm.'),
+  (304, '5', 1, 2, 'Pearl', 'A rare pearl.');
 
 CREATE TABLE lottery (
   lottery_id INTEGER,
