@@ -18,6 +18,7 @@ add_executable(ia_artgen
   artgen/EffectArt.cpp
   artgen/MenuArt.cpp
   artgen/UiArt.cpp
+  artgen/BonusScreensArt.cpp
   artgen/FontArt.cpp)
 target_link_libraries(ia_artgen PRIVATE PkgConfig::CAIRO ia_warnings)
 
@@ -26,7 +27,7 @@ target_link_libraries(ia_soundgen PRIVATE ia_warnings)
 
 set(IA_ART_STAMPS "${CMAKE_CURRENT_BINARY_DIR}/stamps")
 set(ia_generated_stamps)
-foreach(family battle objects insects effects menu ui fonts)
+foreach(family battle objects insects effects menu ui bonus fonts)
   set(stamp "${IA_ART_STAMPS}/${family}.stamp")
   add_custom_command(OUTPUT ${stamp}
     COMMAND ia_artgen ${family} ${IA_RESOURCE_SEARCH_DIR}

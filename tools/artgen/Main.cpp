@@ -14,6 +14,7 @@ struct Family {
 constexpr Family kFamilies[] = {
     {"battle", art::drawBattleArt}, {"objects", art::drawObjectArt}, {"insects", art::drawInsectArt},
     {"effects", art::drawEffectArt}, {"menu", art::drawMenuArt},     {"ui", art::drawUiArt},
+    {"bonus", art::drawBonusScreensArt},
     {"fonts", art::drawFonts},
 };
 }  // namespace
