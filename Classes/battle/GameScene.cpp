@@ -14,7 +14,7 @@
 #include "SceneManager.h"
 #include "SettingsKeys.h"
 #include "SoundControl.h"
-#include "UIScene.h"
+#include "ScreenFlow.h"
 #include "VRN_Reader.h"
 #include "funAI.h"
 
@@ -196,11 +196,12 @@ void GameScene::showLevelError() {
     back->setTitleText("Back");
     back->setName("levelErrorBack");
     back->setPosition(visible.width / 2, visible.height / 2 - 80);
-    back->addTouchEventListener([](engine::Ref*, engine::ui::Widget::TouchEventType type) {
-        if (type != engine::ui::Widget::TouchEventType::ENDED) return;
-        engine::Director::getInstance()->replaceScene(engine::TransitionFade::create(0.5f, UIScene::createScene()));
-    });
+    back->addTouchEventListener([this](engine::Ref* sender, engine::ui::Widget::TouchEventType type) { backToLevel(sender, type); });
     addChild(back, OverlayZOrder);
+}
+
+void GameScene::backToLevel(engine::Ref*, engine::ui::Widget::TouchEventType type) {
+    if (type == engine::ui::Widget::TouchEventType::ENDED) ScreenFlow::replaceWithLevelMap();
 }
 
 void GameScene::initBox2D() {

@@ -7,6 +7,7 @@
 #include "GameScene.h"
 #include "ProgressWrite.h"
 #include "SQLiteDB.h"
+#include "ScreenFlow.h"
 #include "SettingsKeys.h"
 #include "TableLoad.h"
 #include "engine/Director.h"
@@ -239,8 +240,7 @@ void SceneManager::gotoStore(engine::Ref* sender, engine::ui::Widget::TouchEvent
     SettingsKeys::setInt(SettingsKeys::ToUIScene, 2);
     SettingsKeys::setInt(SettingsKeys::ShopType, alertLackType);
     closeAlert(sender, type);
-    // The shop screen is not part of the game yet.
-    engine::log("shop screen not available: staying on the current screen");
+    ScreenFlow::pushShop();
     engine::log("I want to go to the stroe ");
 }
 

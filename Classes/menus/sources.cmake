@@ -1,7 +1,17 @@
 set(GAME_MENUS_SOURCES
+  menus/BalanceCheck.cpp
+  menus/LayoutWidget.cpp
   menus/LotteryDay.cpp
   menus/LotteryOdds.cpp
+  menus/MenuScreen.cpp
+  menus/MenuTouch.cpp
   menus/SAchieveMent.cpp
+  menus/SaveFailedNotice.cpp
+  menus/ScreenFlow.cpp
+  menus/ScreenRefresh.cpp
+  menus/SidePanel.cpp
   menus/TextReplace.cpp
+  menus/TopBar.cpp
+  menus/TopBannerLayer.cpp
   menus/UIScene.cpp
 )
