@@ -45,7 +45,7 @@ std::vector<std::vector<std::string>> rowsOf(sqlite3* db, const std::string& sql
 bool run(sqlite3* db, const std::string& sql) {
     char* error = nullptr;
     int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error);
-    if (rc != SQLITE_OK) engine::log("saved data repair: %s: %s", sql.c_str(), error ? error : sqlite3_errmsg(db));
+    if (rc != SQLITE_OK) engine::logWarning("saved data repair: %s: %s", sql.c_str(), error ? error : sqlite3_errmsg(db));
     sqlite3_free(error);
     return rc == SQLITE_OK;
 }
@@ -82,7 +82,7 @@ int changes(sqlite3* db) { return sqlite3_changes(db); }
 bool restoreTable(sqlite3* db, const std::string& table, const std::string& createSql) {
     if (!run(db, createSql) || !run(db, "insert into main." + sqlName(table) + " select * from seed." + sqlName(table)))
         return false;
-    engine::log("saved data: table %s was missing: restored from the seed (%d rows)", table.c_str(), changes(db));
+    engine::logWarning("saved data: table %s was missing: restored from the seed (%d rows)", table.c_str(), changes(db));
     return true;
 }
 
@@ -100,7 +100,7 @@ bool restoreColumnsAndRows(sqlite3* db, const std::string& table) {
             !run(db, "update main." + t + " set " + sqlName(name) + " = (select s." + sqlName(name) + " from seed." + t +
                          " s where s." + key + " = main." + t + "." + key + ")"))
             return false;
-        engine::log("saved data: column %s.%s was missing: filled from the seed", table.c_str(), name.c_str());
+        engine::logWarning("saved data: column %s.%s was missing: filled from the seed", table.c_str(), name.c_str());
     }
     std::string columns;
     for (const auto& column : seedColumns) columns += (columns.empty() ? "" : ", ") + sqlName(column.first);
@@ -113,7 +113,7 @@ bool restoreColumnsAndRows(sqlite3* db, const std::string& table) {
     int restored = changes(db);
     if (!run(db, "insert into main." + t + " (" + columns + ") select " + columns + absent)) return false;
     restored += changes(db);
-    if (restored > 0) engine::log("saved data: %d rows of %s were missing: restored from the seed", restored, table.c_str());
+    if (restored > 0) engine::logWarning("saved data: %d rows of %s were missing: restored from the seed", restored, table.c_str());
     return true;
 }
 
@@ -174,7 +174,7 @@ bool DatabaseRepair::attachSeed(sqlite3* db, const std::vector<unsigned char>& s
     std::string error;
     if (rc == SQLITE_OK) tablesOf(db, "seed", &error);
     if (rc != SQLITE_OK || !error.empty()) {
-        engine::log("the packaged seed database cannot be read: %s", error.empty() ? sqlite3_errstr(rc) : error.c_str());
+        engine::logWarning("the packaged seed database cannot be read: %s", error.empty() ? sqlite3_errstr(rc) : error.c_str());
         run(db, "detach database seed");
         return false;
     }
@@ -193,6 +193,6 @@ bool DatabaseRepair::restoreMissing(sqlite3* db) {
     }
     if (ok && run(db, "commit")) return true;
     run(db, "rollback");
-    engine::log("saved data: what was missing could not be restored from the seed");
+    engine::logError("saved data: what was missing could not be restored from the seed");
     return false;
 }

@@ -103,8 +103,7 @@ bool SQLiteDB::Open(const char* name) {
         if (!openTarget(target, seed)) return false;
     }
     if (sqlite3_db_readonly(m_db, "main") == 1) {
-        // Shown to the player: nothing they earn can be kept.
-        engine::log("saved data %s is read-only: progress will not be saved", target.c_str());
+        engine::logError("saved data %s is read-only: progress will not be saved", target.c_str());
         m_startupNotice = "Saved data is read-only: progress will not be saved";
     } else {
         DatabaseRepair::restoreMissing(m_db);
@@ -118,7 +117,7 @@ bool SQLiteDB::openTarget(const std::string& target, const std::vector<unsigned 
     // from ever being copied.
     int rc = sqlite3_open_v2(target.c_str(), &m_db, SQLITE_OPEN_READWRITE, nullptr);
     if (rc != SQLITE_OK) {
-        engine::log("open error:%s", GetLastErrorMsg().c_str());
+        engine::logError("open error:%s", GetLastErrorMsg().c_str());
         Close();
         return false;
     }
@@ -133,13 +132,11 @@ void SQLiteDB::replaceDamaged(const std::string& target, const std::string& dama
                               const std::vector<unsigned char>& seed) {
     std::string aside = DatabaseRepair::moveAside(target);
     if (aside.empty()) {
-        // Shown to the player: the damaged file stays where it is and nothing is saved.
-        engine::log("saved data %s cannot be read (%s) and cannot be moved aside", target.c_str(), damage.c_str());
+        engine::logError("saved data %s cannot be read (%s) and cannot be moved aside", target.c_str(), damage.c_str());
         m_startupNotice = "Saved data cannot be read: progress will not be saved";
         return;
     }
-    // Shown to the player: their old file is kept, under its new name.
-    engine::log("saved data %s cannot be read (%s): kept as %s; starting again from the seed", target.c_str(),
+    engine::logWarning("saved data %s cannot be read (%s): kept as %s; starting again from the seed", target.c_str(),
                 damage.c_str(), aside.c_str());
     m_startupNotice = "Saved data could not be read: kept as " + std::filesystem::path(aside).filename().string();
     copyPackagedDatabase(source, seed, target);
@@ -148,11 +145,11 @@ void SQLiteDB::replaceDamaged(const std::string& target, const std::string& dama
 bool SQLiteDB::copyPackagedDatabase(const std::string& source, const std::vector<unsigned char>& bytes,
                                     const std::string& target) {
     if (bytes.empty()) {
-        engine::log("read db file %s error", source.empty() ? "(no packaged seed found)" : source.c_str());
+        engine::logError("read db file %s error", source.empty() ? "(no packaged seed found)" : source.c_str());
         return false;
     }
     if (!writeNewFile(target, bytes)) {
-        engine::log("write db file %s error", target.c_str());
+        engine::logError("write db file %s error", target.c_str());
         return false;
     }
     engine::log("copy db success");
@@ -192,20 +189,23 @@ bool SQLiteDB::ExcuteNonQuery(const char* sql) {
 }
 
 bool SQLiteDB::ExcuteNonQuery(const char* sql, const std::vector<std::string>& textParams) {
-    sqlite3_stmt* statement = ExcuteQuery(sql);
-    if (!statement) return false;
-    if (sqlite3_bind_parameter_count(statement) != static_cast<int>(textParams.size())) {
+    if (!sql) return false;
+    // The callers go on without looking; the player is told that a change was not kept.
+    auto failed = [this](sqlite3_stmt* statement) {
+        engine::logError("database write failed, the change is not saved: %s", GetLastErrorMsg().c_str());
         sqlite3_finalize(statement);
         return false;
-    }
+    };
+    sqlite3_stmt* statement = ExcuteQuery(sql);
+    if (!statement) return failed(nullptr);
+    if (sqlite3_bind_parameter_count(statement) != static_cast<int>(textParams.size())) return failed(statement);
     for (size_t i = 0; i < textParams.size(); ++i) {
-        if (sqlite3_bind_text(statement, static_cast<int>(i) + 1, textParams[i].c_str(), -1, SQLITE_TRANSIENT) != SQLITE_OK) {
-            sqlite3_finalize(statement);
-            return false;
-        }
+        int bound = sqlite3_bind_text(statement, static_cast<int>(i) + 1, textParams[i].c_str(), -1, SQLITE_TRANSIENT);
+        if (bound != SQLITE_OK) return failed(statement);
     }
     sqlite3_step(statement);
-    return sqlite3_finalize(statement) == SQLITE_OK;
+    if (sqlite3_finalize(statement) != SQLITE_OK) return failed(nullptr);
+    return true;
 }
 
 SQLiteRow* SQLiteDB::FetchOne(sqlite3_stmt* statement) {

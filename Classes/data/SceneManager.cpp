@@ -1,14 +1,15 @@
 #include "SceneManager.h"
 
-#include <climits>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 
+#include "DecimalText.h"
 #include "GameScene.h"
 #include "ProgressWrite.h"
 #include "SQLiteDB.h"
+#include "ScreenFlow.h"
 #include "SettingsKeys.h"
+#include "TableLoad.h"
 #include "engine/Director.h"
 #include "engine/Layer.h"
 #include "engine/Log.h"
@@ -26,39 +27,10 @@ SInsectInfo insectInfoTable[SceneManager::kInsectInfoCapacity];
 SBankInfo bankInfoTable[SceneManager::kBankInfoCapacity];
 int alertLackType = 0;
 
-const SQLiteField* column(const SQLiteRow& row, const char* name) {
-    auto it = row.find(name);
-    return it == row.end() ? nullptr : it->second;
-}
-
-// A missing column (or a blob) reads as the field's zero value.
-int readInt(const SQLiteRow& row, const char* name) {
-    const SQLiteField* field = column(row, name);
-    return field ? field->intValue() : 0;
-}
-double readDouble(const SQLiteRow& row, const char* name) {
-    const SQLiteField* field = column(row, name);
-    return field ? field->doubleValue() : 0.0;
-}
-std::string readText(const SQLiteRow& row, const char* name) {
-    const SQLiteField* field = column(row, name);
-    return field ? field->stringValue() : std::string();
-}
-
-// Runs the select and hands rows to `fill` from slot 0; rows beyond the capacity are dropped.
-template <class Record, class Fill>
-void loadTable(const char* sql, Record* table, int capacity, Fill fill) {
-    SQLiteResult* rows = SQLiteDB::sharedSQLiteDB()->FetchRows(sql);
-    int slot = 0;
-    for (SQLiteRow* row : *rows) {
-        if (slot >= capacity) break;
-        if (row) fill(*row, table[slot]);
-        ++slot;
-    }
-    if (static_cast<int>(rows->size()) > capacity)
-        engine::log("%s: %d rows, only the first %d are used", sql, static_cast<int>(rows->size()), capacity);
-    SQLiteDB::FreeResult(rows);
-}
+using TableLoad::loadTable;
+using TableLoad::readDouble;
+using TableLoad::readInt;
+using TableLoad::readText;
 
 void fillKeyValue(const SQLiteRow& row, SKeyValue& record) {
     record.key = readText(row, "key");
@@ -148,7 +120,7 @@ void checkPhysicsStats() {
             if (usable(stat, stored)) continue;
             double seedValue = seedRow ? readDouble(*seedRow, stat.column) : stat.fallback;
             if (!usable(stat, seedValue)) seedValue = stat.fallback;
-            engine::log("insect %d: stored %s = %g cannot be used in a battle: %g is used instead", record.insectId,
+            engine::logWarning("insect %d: stored %s = %g cannot be used in a battle: %g is used instead", record.insectId,
                         stat.column, stored, seedValue);
             record.*stat.field = seedValue;
         }
@@ -215,12 +187,7 @@ std::string SceneManager::getKeyValue(const std::string& key) const {
 }
 
 int SceneManager::getIntValue(const std::string& key) const {
-    std::string text = getKeyValue(key);
-    // atoi's reading, clamped where atoi would overflow.
-    long long value = std::strtoll(text.c_str(), nullptr, 10);
-    if (value > INT_MAX) return INT_MAX;
-    if (value < INT_MIN) return INT_MIN;
-    return static_cast<int>(value);
+    return decimalTextValue(getKeyValue(key));
 }
 
 bool SceneManager::setIntValue(const std::string& key, int value) {
@@ -311,8 +278,7 @@ void SceneManager::gotoStore(engine::Ref* sender, engine::ui::Widget::TouchEvent
     SettingsKeys::setInt(SettingsKeys::ToUIScene, 2);
     SettingsKeys::setInt(SettingsKeys::ShopType, alertLackType);
     closeAlert(sender, type);
-    // The shop screen is not part of the game yet.
-    engine::log("shop screen not available: staying on the current screen");
+    ScreenFlow::pushShop();
     engine::log("I want to go to the stroe ");
 }
 

@@ -90,7 +90,7 @@ private:
     void drop(const char* why) {
         m_out.damaged = true;
         m_inEntry = false;
-        log("settings file %s: key \"%s\" dropped: %s", m_source.c_str(), m_key.c_str(), why);
+        logWarning("settings file %s: key \"%s\" dropped: %s", m_source.c_str(), m_key.c_str(), why);
     }
 
     SettingsFileContents& m_out;
@@ -131,7 +131,7 @@ private:
 SettingsFileContents readSettingsText(const std::string& original, const std::string& source) {
     SettingsFileContents contents;
     if (original.find_first_not_of(" \t\r\n") == std::string::npos) {
-        log("settings file %s is empty: nothing in it can be read", source.c_str());
+        logWarning("settings file %s is empty: nothing in it can be read", source.c_str());
         contents.damaged = true;
         return contents;
     }
@@ -145,7 +145,7 @@ SettingsFileContents readSettingsText(const std::string& original, const std::st
         reader.restart();
         Json::sax_parse(text.begin() + long(start), text.end(), &reader);
         if (reader.wasNotAnObject()) {
-            log("settings file %s is not an object of settings: nothing in it can be read", source.c_str());
+            logWarning("settings file %s is not an object of settings: nothing in it can be read", source.c_str());
             contents.values.clear();
             contents.damaged = true;
             return contents;
@@ -156,11 +156,11 @@ SettingsFileContents readSettingsText(const std::string& original, const std::st
         error = std::min(error, text.size());
         int line = lines.lineAt(error);
         if (!reader.failedAtTopLevel()) {
-            log("settings file %s: unreadable inside a nested value at line %d; the rest is dropped", source.c_str(),
+            logWarning("settings file %s: unreadable inside a nested value at line %d; the rest is dropped", source.c_str(),
                 line);
             return contents;
         }
-        if (!reader.failedInEntry()) log("settings file %s: line %d cannot be read, dropped", source.c_str(), line);
+        if (!reader.failedInEntry()) logWarning("settings file %s: line %d cannot be read, dropped", source.c_str(), line);
         // Between entries, the failing line may still hold a whole entry (a missing comma);
         // inside one, the entry is lost and reading goes on at the next line.
         std::size_t resume = lineStart(text, error);

@@ -113,11 +113,23 @@ UserDefault* UserDefault::getInstance() {
 
 void UserDefault::destroyInstance() {
     UserDefault*& instance = instanceSlot();
+    if (instance) instance->flush();
     delete instance;
     instance = nullptr;
 }
 
+void UserDefault::flushPending() {
+    if (UserDefault* instance = instanceSlot()) instance->flush();
+}
+
 UserDefault::UserDefault() = default;
+
+void UserDefault::flush() {
+    if (!m_dirty) return;
+    // A failed write is logged once and not tried again each frame; the next change tries again.
+    m_dirty = false;
+    save();
+}
 
 std::string UserDefault::getFilePath() const { return FileUtils::getInstance()->getWritablePath() + kFileName; }
 
@@ -134,14 +146,14 @@ void UserDefault::load() {
     if (!std::filesystem::exists(path, ec)) return;
     if (!std::filesystem::is_regular_file(path, ec)) {
         m_mayWrite = false;
-        log("settings path %s is not a file: using defaults, settings will not be saved", path.c_str());
+        logError("settings path %s is not a file: using defaults, settings will not be saved", path.c_str());
         return;
     }
     std::ifstream in(path, std::ios::binary);
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (in.bad()) {
         m_mayWrite = false;
-        log("settings file %s cannot be read: using defaults, settings will not be saved", path.c_str());
+        logError("settings file %s cannot be read: using defaults, settings will not be saved", path.c_str());
         return;
     }
     m_oversized = text.size() > kMaxFileBytes;
@@ -158,7 +170,7 @@ bool UserDefault::dropUnusable() {
     for (auto it = m_values.begin(); it != m_values.end();) {
         const KnownKey* known = findKnownKey(it->first);
         const char* why = known ? unusableAs(parseValue(it->second), known->type) : nullptr;
-        if (why) log("setting %s in %s is %s: it reads as its default", it->first.c_str(), path.c_str(), why);
+        if (why) logWarning("setting %s in %s is %s: it reads as its default", it->first.c_str(), path.c_str(), why);
         if (!known && m_oversized && !knownKeys().empty()) ++unknown;
         if (why || (!known && m_oversized && !knownKeys().empty())) {
             it = m_values.erase(it);
@@ -168,7 +180,7 @@ bool UserDefault::dropUnusable() {
         }
     }
     if (unknown > 0)
-        log("settings file %s is larger than %zu bytes: trimmed to the keys the game knows (%zu others dropped)",
+        logWarning("settings file %s is larger than %zu bytes: trimmed to the keys the game knows (%zu others dropped)",
             path.c_str(), kMaxFileBytes, unknown);
     if (!knownKeys().empty()) m_oversized = false;
     return dropped;
@@ -181,12 +193,12 @@ bool UserDefault::keepFileAside() {
     std::string asidePath;
     if (linkAside(path, asidePath)) {
         m_keptAside = true;
-        log("settings file %s was damaged: kept as %s; the values that could be read are used", path.c_str(),
+        logWarning("settings file %s was damaged: kept as %s; the values that could be read are used", path.c_str(),
             asidePath.c_str());
         return true;
     }
     m_mayWrite = false;
-    log("settings file %s was damaged and cannot be kept aside: settings will not be saved", path.c_str());
+    logError("settings file %s was damaged and cannot be kept aside: settings will not be saved", path.c_str());
     return false;
 }
 
@@ -196,7 +208,7 @@ bool UserDefault::save() const {
     for (const auto& entry : m_values) document[entry.first] = parseValue(entry.second);
     const std::string path = getFilePath();
     if (FileUtils::getInstance()->writeStringToFile(dumpValue(document, 2) + "\n", path)) return true;
-    log("cannot write the settings file %s", path.c_str());
+    logError("cannot write the settings file %s", path.c_str());
     return false;
 }
 
@@ -204,7 +216,7 @@ void UserDefault::set(const std::string& key, std::string jsonText) {
     auto found = m_values.find(key);
     if (found != m_values.end() && found->second == jsonText) return;
     m_values[key] = std::move(jsonText);
-    save();
+    m_dirty = true;
 }
 
 int UserDefault::getIntegerForKey(const std::string& key, int defaultValue) const {
@@ -251,7 +263,7 @@ void UserDefault::setBoolForKey(const std::string& key, bool value) { set(key, j
 void UserDefault::setFloatForKey(const std::string& key, float value) {
     // JSON has no infinity or NaN; storing one would make the file unreadable.
     if (!std::isfinite(value)) {
-        log("setting %s not stored: %f is not a finite number", key.c_str(), double(value));
+        logWarning("setting %s not stored: %f is not a finite number", key.c_str(), double(value));
         return;
     }
     set(key, json(value).dump());
@@ -262,7 +274,7 @@ void UserDefault::setStringForKey(const std::string& key, const std::string& val
 bool UserDefault::hasKey(const std::string& key) const { return m_values.count(key) > 0; }
 
 void UserDefault::deleteValueForKey(const std::string& key) {
-    if (m_values.erase(key) > 0) save();
+    if (m_values.erase(key) > 0) m_dirty = true;
 }
 
 }  // namespace engine

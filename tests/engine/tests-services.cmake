@@ -1,6 +1,6 @@
 # Engine services: files, stored settings, textures and sheets, view, runtime, backends, host.
 ia_add_gtest(EngineFilesTest
-  SOURCES engine/FileUtilsTest.cpp engine/UserDefaultTest.cpp
+  SOURCES engine/FileUtilsTest.cpp engine/UserDefaultTest.cpp engine/LogTest.cpp
   LIBS engine nlohmann_json::nlohmann_json)
 ia_add_gtest(EngineSheetsTest
   SOURCES engine/SpriteFrameCacheTest.cpp

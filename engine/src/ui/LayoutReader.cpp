@@ -68,8 +68,8 @@ const Json* Builder::field(const Json& spec, const char* name) const {
 }
 
 void Builder::wrongType(const char* name, const char* expected) {
-    log("layout %s: widget '%s': field '%s' should be %s; using its default", m_source.c_str(), m_widget.c_str(),
-        name, expected);
+    logWarning("layout %s: widget '%s': field '%s' should be %s; using its default", m_source.c_str(), m_widget.c_str(),
+               name, expected);
 }
 
 template <class T, class IsType>
@@ -133,7 +133,7 @@ TextureResType Builder::getResType(const Json& spec) {
 Widget* Builder::createOfType(const Json& spec) {
     std::string type = getText(spec, "type");
     if (type.empty()) {
-        log("layout %s: widget '%s' has no type; read as a plain Widget", m_source.c_str(), m_widget.c_str());
+        logWarning("layout %s: widget '%s' has no type; read as a plain Widget", m_source.c_str(), m_widget.c_str());
         return Widget::create();
     }
     if (type == "Panel") return Layout::create();
@@ -143,8 +143,8 @@ Widget* Builder::createOfType(const Json& spec) {
     if (type == "Label") return TextBMFont::create();
     if (type == "LoadingBar") return LoadingBar::create();
     if (type == "ScrollView") return ScrollView::create();
-    log("layout %s: widget '%s': unknown type '%s'; read as a plain Widget", m_source.c_str(), m_widget.c_str(),
-        type.c_str());
+    logWarning("layout %s: widget '%s': unknown type '%s'; read as a plain Widget", m_source.c_str(), m_widget.c_str(),
+               type.c_str());
     return Widget::create();
 }
 
@@ -272,7 +272,7 @@ void Builder::readChildren(Widget& parent, const Json& spec) {
     }
     if (m_depth >= kMaxDepth) {
         if (!m_tooDeepLogged)
-            log("layout %s: widgets nested deeper than %d levels are left out", m_source.c_str(), kMaxDepth);
+            logWarning("layout %s: widgets nested deeper than %d levels are left out", m_source.c_str(), kMaxDepth);
         m_tooDeepLogged = true;
         return;
     }
@@ -280,7 +280,8 @@ void Builder::readChildren(Widget& parent, const Json& spec) {
     for (std::size_t i = 0; i < children->size(); ++i) {
         const Json& childSpec = (*children)[i];
         if (!childSpec.is_object()) {
-            log("layout %s: widget '%s': child %zu is not an object; skipped", m_source.c_str(), parentName.c_str(), i);
+            logWarning("layout %s: widget '%s': child %zu is not an object; skipped", m_source.c_str(),
+                       parentName.c_str(), i);
             continue;
         }
         Widget* child = build(childSpec);
@@ -301,15 +302,15 @@ Widget* loadLayoutFromString(const std::string& json, const std::string& sourceN
     try {
         document = Json::parse(json);
     } catch (const Json::exception& e) {
-        log("layout %s: not valid JSON (%s)", sourceName.c_str(), e.what());
+        logWarning("layout %s: not valid JSON (%s)", sourceName.c_str(), e.what());
         return emptyPanel();
     }
     if (!document.is_object() || !document.contains("root") || !document["root"].is_object()) {
-        log("layout %s: no \"root\" widget object", sourceName.c_str());
+        logWarning("layout %s: no \"root\" widget object", sourceName.c_str());
         return emptyPanel();
     }
     if (document.contains("version") && document["version"] != 1) {
-        log("layout %s: unsupported version %s", sourceName.c_str(), document["version"].dump().c_str());
+        logWarning("layout %s: unsupported version %s", sourceName.c_str(), document["version"].dump().c_str());
         return emptyPanel();
     }
     Builder builder(sourceName);
@@ -321,12 +322,12 @@ Widget* loadLayout(const std::string& file) {
     FileUtils* files = FileUtils::getInstance();
     std::string path = files->fullPathForFilename(file);
     if (path.empty()) {
-        log("layout %s: file not found", file.c_str());
+        logWarning("layout %s: file not found", file.c_str());
         return emptyPanel();
     }
     std::string text = files->getStringFromFile(path);
     if (text.empty()) {
-        log("layout %s: file is empty or unreadable", file.c_str());
+        logWarning("layout %s: file is empty or unreadable", file.c_str());
         return emptyPanel();
     }
     return loadLayoutFromString(text, file);
