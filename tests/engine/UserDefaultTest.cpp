@@ -136,6 +136,8 @@ struct DamagedCase {
     std::vector<std::string> droppedKeys;
 };
 
+void PrintTo(const DamagedCase& c, std::ostream* out) { *out << c.what; }
+
 class DamagedSettingsTest : public UserDefaultTest, public ::testing::WithParamInterface<DamagedCase> {};
 
 TEST_P(DamagedSettingsTest, KeepsWhatCanBeRead) {

@@ -53,6 +53,8 @@ struct FolderCase {
     bool settingsKeptAside;
 };
 
+void PrintTo(const FolderCase& c, std::ostream* out) { *out << c.name; }
+
 void truncateFile(const std::string& path, std::uintmax_t size) { fs::resize_file(path, size); }
 
 const FolderCase kCases[] = {
