@@ -117,6 +117,17 @@ bool applyBattle(HostOptions& o, const std::string& value, std::string& error) {
     return false;
 }
 
+bool applySeed(HostOptions& o, const std::string& value, std::string& error) {
+    int seed = 0;
+    if (value == "0" || parsePositive(value, seed)) {
+        o.seedGiven = true;
+        o.seed = seed;
+        return true;
+    }
+    error = "--seed needs a whole number from 0 up, got \"" + value + "\"";
+    return false;
+}
+
 bool applyVerbose(HostOptions& o, const std::string&, std::string&) {
     o.verbose = true;
     return true;
@@ -139,6 +150,7 @@ const OptionSpec kOptions[] = {
     {"--resources", "DIR", "the game's resource folder", applyResources},
     {"--touches", "FILE", "play a script of timed touches: lines of \"frame down|move|up x y\"", applyTouches},
     {"--battle", "N", "testing: choose level N and start in its battle, not the home screen", applyBattle},
+    {"--seed", "N", "testing: the battles' random draws start from N, not the clock (a replayable run)", applySeed},
     {"--verbose", nullptr, "show the debug lines on the terminal too (they always go to the log file)", applyVerbose},
     {"--help", nullptr, "show this help", applyHelp},
 };

@@ -44,6 +44,7 @@ int main(int argc, char** argv) {
     {
         AppDelegate app;
         if (options.battleLevel > 0) app.setStartLevel(options.battleLevel);
+        if (options.seedGiven) app.setBattleSeed(options.seed);
         code = engine::Runtime::run(app, toRunOptions(options));
         engine::Runtime::shutdown();
     }

@@ -1,12 +1,12 @@
 #include "GameScene.h"
 
 #include <cstdlib>
-#include <ctime>
 #include <string>
 #include <vector>
 
 #include "Ball.h"
 #include "BattleOverlay.h"
+#include "BattleSeed.h"
 #include "Coin.h"
 #include "GameOverScene.h"
 #include "GameWinScene.h"
@@ -95,7 +95,7 @@ bool GameScene::init() {
     SettingsKeys::setInt(SettingsKeys::CurrentScene, SceneTag);
     engine::Size visible = engine::Director::getInstance()->getVisibleSize();
 
-    srand48(long(std::time(nullptr)));
+    BattleSeed::seedDraws();
     player = nullptr;
     bshowMissile = false;
     setGoldBonus(0);

@@ -8,7 +8,7 @@
 // physics step, never inside it.
 //
 // Random draws of a battle all come from the C library's 48-bit generator (lrand48()),
-// seeded with the time in seconds by the set-up.
+// seeded by the set-up (BattleSeed: the time in seconds, or a fixed seed for a replay).
 
 #include <box2d/box2d.h>
 

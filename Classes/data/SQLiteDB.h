@@ -77,6 +77,9 @@ public:
     static void FreeResult(SQLiteRow* row);
     static void FreeResult(SQLiteResult* rows);
 
+    // Rows changed by the last statement.
+    int changes() const;
+
     bool BeginTransaction();
     bool CommitTransaction();
     bool RollbackTransaction();

@@ -5,8 +5,10 @@
 #include <cstdlib>
 
 #include "GameScene.h"
+#include "ProgressWrite.h"
 #include "SQLiteDB.h"
 #include "SettingsKeys.h"
+#include "TableLoad.h"
 #include "engine/Director.h"
 #include "engine/Layer.h"
 #include "engine/Log.h"
@@ -24,39 +26,10 @@ SInsectInfo insectInfoTable[SceneManager::kInsectInfoCapacity];
 SBankInfo bankInfoTable[SceneManager::kBankInfoCapacity];
 int alertLackType = 0;
 
-const SQLiteField* column(const SQLiteRow& row, const char* name) {
-    auto it = row.find(name);
-    return it == row.end() ? nullptr : it->second;
-}
-
-// A missing column (or a blob) reads as the field's zero value.
-int readInt(const SQLiteRow& row, const char* name) {
-    const SQLiteField* field = column(row, name);
-    return field ? field->intValue() : 0;
-}
-double readDouble(const SQLiteRow& row, const char* name) {
-    const SQLiteField* field = column(row, name);
-    return field ? field->doubleValue() : 0.0;
-}
-std::string readText(const SQLiteRow& row, const char* name) {
-    const SQLiteField* field = column(row, name);
-    return field ? field->stringValue() : std::string();
-}
-
-// Runs the select and hands rows to `fill` from slot 0; rows beyond the capacity are dropped.
-template <class Record, class Fill>
-void loadTable(const char* sql, Record* table, int capacity, Fill fill) {
-    SQLiteResult* rows = SQLiteDB::sharedSQLiteDB()->FetchRows(sql);
-    int slot = 0;
-    for (SQLiteRow* row : *rows) {
-        if (slot >= capacity) break;
-        if (row) fill(*row, table[slot]);
-        ++slot;
-    }
-    if (static_cast<int>(rows->size()) > capacity)
-        engine::logWarning("%s: %d rows, only the first %d are used", sql, static_cast<int>(rows->size()), capacity);
-    SQLiteDB::FreeResult(rows);
-}
+using TableLoad::loadTable;
+using TableLoad::readDouble;
+using TableLoad::readInt;
+using TableLoad::readText;
 
 void fillKeyValue(const SQLiteRow& row, SKeyValue& record) {
     record.key = readText(row, "key");
@@ -178,11 +151,18 @@ int SceneManager::getIntValue(const std::string& key) const {
     return static_cast<int>(value);
 }
 
-void SceneManager::setIntValue(const std::string& key, int value) {
-    std::string text = std::to_string(value);
-    // The key is bound, never formatted into the statement; the value stays text in the row.
-    SQLiteDB::sharedSQLiteDB()->ExcuteNonQuery("update keyValue set value=? where key=?", {text, key});
-    if (SKeyValue* slot = findKey(key)) slot->value = text;
+bool SceneManager::setIntValue(const std::string& key, int value) {
+    return ProgressWrite().setInt(key, value).commit();
+}
+
+void SceneManager::keepKeyValue(const std::string& key, const std::string& value) {
+    if (SKeyValue* slot = findKey(key)) slot->value = value;
+}
+
+void SceneManager::keepInsectValue(int insectId, const std::string& column, int value) {
+    for (SInsectInfo& record : insectInfoTable)
+        if (record.insectId == insectId)
+            if (int* field = insectColumn(record, column)) *field = value;
 }
 
 int SceneManager::getTeachingMode() const {
@@ -212,18 +192,15 @@ int SceneManager::getSkillActiveLevel(int skillId) const {
     return found ? found->allowLevel : 0;
 }
 
-void SceneManager::upgradeInsectValue(int insectId, const std::string& column) {
-    for (int slot = kInsectInfoCapacity - 1; slot >= 0; --slot) {
-        SInsectInfo& record = insectInfoTable[slot];
+bool SceneManager::upgradeInsectValue(int insectId, const std::string& column) {
+    for (SInsectInfo& record : insectInfoTable) {
         if (record.insectId != insectId) continue;
         int* field = insectColumn(record, column);
-        if (!field) continue;
-        *field += 1;
-        // Only the fixed column names above reach the statement; the numbers are integers.
-        char sql[128];
-        std::snprintf(sql, sizeof sql, "update insectInfo set %s=%d where insectId='%d'", column.c_str(), *field, insectId);
-        SQLiteDB::sharedSQLiteDB()->ExcuteNonQuery(sql);
+        if (!field) return false;
+        // Every row with the id takes the first one's value plus one.
+        return ProgressWrite().setInsectValue(insectId, column, *field + 1).commit();
     }
+    return false;
 }
 
 void SceneManager::showAlertLack(int kind) {

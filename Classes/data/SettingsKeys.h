@@ -75,7 +75,8 @@ inline constexpr IntKey SkillNum{"Skarnel_SkillNum", 0};
 inline constexpr TextKey SkillTree{"Skarnel_Skill_Tree"};
 // Bomb skill reach is 200 + 10 x this value.
 inline constexpr IntKey BombLevel{"Skarnel_BombLevel", 0};
-// Day of the year (0-365) of the last lottery spin; the first spin of a day is free.
+// Date of the last lottery spin (year x 1000 + day of the year); absent until the first spin.
+// The first spin of each date is free.
 inline constexpr IntKey Day{"Skarnel_Day", 0};
 // Language choice of the settings toggles (1 becomes 2, anything else 1).
 inline constexpr IntKey Language{"Skarnel_language", 0};

@@ -11,6 +11,7 @@
 #include "engine/Scene.h"
 #include "engine/Scheduler.h"
 #include "engine/Transition.h"
+#include "engine/UserDefault.h"
 
 namespace engine {
 
@@ -130,12 +131,17 @@ void Director::render() {
 }
 
 void Director::mainLoop(float dt) {
-    if (!m_animating) return;
+    if (!m_animating) {
+        UserDefault::flushPending();
+        return;
+    }
     m_deltaTime = dt;
     applyPendingScene();
     m_scheduler->update(dt);
     render();
     AutoreleasePool::instance().clear();
+    // The settings changed during the frame reach the disk together, before the next one.
+    UserDefault::flushPending();
     ++m_totalFrames;
 }
 

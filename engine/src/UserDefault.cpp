@@ -79,11 +79,23 @@ UserDefault* UserDefault::getInstance() {
 
 void UserDefault::destroyInstance() {
     UserDefault*& instance = instanceSlot();
+    if (instance) instance->flush();
     delete instance;
     instance = nullptr;
 }
 
+void UserDefault::flushPending() {
+    if (UserDefault* instance = instanceSlot()) instance->flush();
+}
+
 UserDefault::UserDefault() = default;
+
+void UserDefault::flush() {
+    if (!m_dirty) return;
+    // A failed write is logged once and not tried again each frame; the next change tries again.
+    m_dirty = false;
+    save();
+}
 
 std::string UserDefault::getFilePath() const { return FileUtils::getInstance()->getWritablePath() + kFileName; }
 
@@ -134,7 +146,7 @@ void UserDefault::set(const std::string& key, std::string jsonText) {
     auto found = m_values.find(key);
     if (found != m_values.end() && found->second == jsonText) return;
     m_values[key] = std::move(jsonText);
-    save();
+    m_dirty = true;
 }
 
 int UserDefault::getIntegerForKey(const std::string& key, int defaultValue) const {
@@ -192,7 +204,7 @@ void UserDefault::setStringForKey(const std::string& key, const std::string& val
 bool UserDefault::hasKey(const std::string& key) const { return m_values.count(key) > 0; }
 
 void UserDefault::deleteValueForKey(const std::string& key) {
-    if (m_values.erase(key) > 0) save();
+    if (m_values.erase(key) > 0) m_dirty = true;
 }
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -82,10 +84,12 @@ TEST_F(HostCommandLineTest, ValuesReachTheRuntimeOptions) {
     std::string error;
     ASSERT_TRUE(parse({"--offscreen", "--frames", "7", "--screenshot", "@shot.png", "--size", "320x200",
                        "--data-dir", "@data", "--resources", "@res", "--touches", "@good.txt", "--battle", "12",
-                       "--verbose"},
+                       "--seed", "0", "--verbose"},
                       options, error))
         << error;
     EXPECT_EQ(options.battleLevel, 12);
+    EXPECT_TRUE(options.seedGiven);
+    EXPECT_EQ(options.seed, 0);
     EXPECT_TRUE(options.verbose);
     engine::RuntimeOptions runtime = toRuntimeOptions(options);
     EXPECT_EQ(runtime.backend, BackendKind::Offscreen);
@@ -133,6 +137,8 @@ TEST_F(HostCommandLineTest, BadCommandLinesGiveOneLineNamingTheProblem) {
         {{"--verbose=1"}, "--verbose"},
         {{"--battle", "0"}, "--battle"},
         {{"--battle", "two"}, "--battle"},
+        {{"--seed", "-1"}, "--seed"},
+        {{"--seed", "7x"}, "--seed"},
     };
     for (const Case& c : cases) {
         HostOptions options;
@@ -148,10 +154,25 @@ TEST_F(HostCommandLineTest, BadCommandLinesGiveOneLineNamingTheProblem) {
 TEST(HostUsageTest, TheHelpNamesEveryOptionAndWhereTheDataAndTheLogLive) {
     std::string usage = commandLineUsage();
     for (const char* option : {"--headless", "--offscreen", "--frames", "--screenshot", "--size", "--data-dir",
-                               "--resources", "--touches", "--battle", "--verbose", "--help"})
+                               "--resources", "--touches", "--battle", "--seed", "--verbose", "--help"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
     EXPECT_NE(usage.find("~/.local/share/insect-arena/"), std::string::npos);
     EXPECT_NE(usage.find("insect-arena.log"), std::string::npos);
+}
+
+// The README shows the same option table as --help, line for line.
+TEST(HostUsageTest, TheReadmeListsEveryOptionOfTheHelp) {
+    std::ifstream in(IA_TEST_README);
+    ASSERT_TRUE(in) << IA_TEST_README;
+    std::string readme((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::istringstream usage(commandLineUsage());
+    int options = 0;
+    for (std::string line; std::getline(usage, line);) {
+        if (line.rfind("  --", 0) != 0) continue;
+        ++options;
+        EXPECT_NE(readme.find(line + "\n"), std::string::npos) << "README lacks: " << line;
+    }
+    EXPECT_GT(options, 0);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "EngineTestEnv.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
+#include "engine/Runtime.h"
 #include "engine/UserDefault.h"
 
 namespace fs = std::filesystem;
@@ -86,13 +87,42 @@ TEST_F(UserDefaultTest, ValuesSurviveARestartAndMissingKeysGiveTheirDefaults) {
     EXPECT_TRUE(m_log.empty());
 }
 
-TEST_F(UserDefaultTest, EveryWriteIsOnDiskAtOnceAndLeavesNoTemporaryFile) {
-    UserDefault::getInstance()->setIntegerForKey("Skarnel_Day", 12);
+// A batch of changes is read back from memory at once and reaches the disk in one write.
+TEST_F(UserDefaultTest, ABatchOfWritesIsReadBackAtOnceAndOnDiskAfterOneFlush) {
+    UserDefault* store = UserDefault::getInstance();
+    store->setIntegerForKey("Skarnel_Day", 12);
+    store->setIntegerForKey("Skarnel_Day", 13);
+    store->setStringForKey("Skarnel_Skill_Tree", "011111111");
+    EXPECT_EQ(store->getIntegerForKey("Skarnel_Day"), 13);
+    EXPECT_TRUE(store->hasPendingChanges());
+    EXPECT_FALSE(fs::exists(settingsPath()));
+
+    store->flush();
+    EXPECT_FALSE(store->hasPendingChanges());
     auto onDisk = nlohmann::json::parse(readFile(settingsPath()));
-    EXPECT_EQ(onDisk["Skarnel_Day"], 12);
-    UserDefault::getInstance()->setIntegerForKey("Skarnel_Day", 13);
-    EXPECT_EQ(nlohmann::json::parse(readFile(settingsPath()))["Skarnel_Day"], 13);
+    EXPECT_EQ(onDisk["Skarnel_Day"], 13);
+    EXPECT_EQ(onDisk["Skarnel_Skill_Tree"], "011111111");
     EXPECT_EQ(filesIn(m_dir), std::vector<std::string>{"settings.json"});
+
+    // Nothing changed: no write (the file is not even touched).
+    fs::remove(settingsPath());
+    store->setIntegerForKey("Skarnel_Day", 13);
+    store->flush();
+    EXPECT_FALSE(fs::exists(settingsPath()));
+}
+
+// The director writes the frame's changes at its end; a restart writes what is pending.
+TEST_F(UserDefaultTest, ChangesReachTheDiskAtTheEndOfTheirFrameAndAtShutdown) {
+    engine::RuntimeOptions options;
+    options.writablePath = m_dir;
+    ASSERT_TRUE(engine::Runtime::init(options));
+    UserDefault::getInstance()->setIntegerForKey("InsectCurrentLevel", 4);
+    engine::Runtime::stepFrame();
+    EXPECT_EQ(nlohmann::json::parse(readFile(settingsPath()))["InsectCurrentLevel"], 4);
+
+    UserDefault::getInstance()->setIntegerForKey("InsectCurrentLevel", 5);
+    engine::Runtime::shutdown();
+    EXPECT_EQ(nlohmann::json::parse(readFile(settingsPath()))["InsectCurrentLevel"], 5);
 }
 
 TEST_F(UserDefaultTest, ADamagedFileIsReportedOnceKeptAsideAndReplacedByTheNextWrite) {
@@ -110,6 +140,7 @@ TEST_F(UserDefaultTest, ADamagedFileIsReportedOnceKeptAsideAndReplacedByTheNextW
     EXPECT_EQ(readFile(m_dir + files[0]), damaged);
 
     store->setIntegerForKey("Insect_levelNum", 1);
+    store->flush();
     EXPECT_EQ(nlohmann::json::parse(readFile(settingsPath()))["Insect_levelNum"], 1);
     EXPECT_EQ(readFile(m_dir + files[0]), damaged);
     EXPECT_EQ(m_log.size(), 1u);
@@ -137,7 +168,10 @@ TEST_F(UserDefaultTest, AKilledWriterLeavesAWholeFile) {
         ASSERT_GE(child, 0);
         if (child == 0) {
             UserDefault* store = UserDefault::getInstance();
-            for (int i = 0;; ++i) store->setStringForKey("big", std::string(200000 + i % 7, char('a' + i % 26)));
+            for (int i = 0;; ++i) {
+                store->setStringForKey("big", std::string(200000 + i % 7, char('a' + i % 26)));
+                store->flush();
+            }
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(30 + 20 * round));
         kill(child, SIGKILL);
@@ -163,6 +197,7 @@ TEST_F(UserDefaultTest, AFailedWriteIsLoggedAndKeepsTheValueInMemory) {
     const std::string folder = m_dir.substr(0, m_dir.size() - 1);
     writeFile(folder, "x");
     store->setIntegerForKey("keldor", 10);
+    store->flush();
     EXPECT_EQ(store->getIntegerForKey("keldor"), 10);
     ASSERT_EQ(m_log.size(), 1u);
     EXPECT_NE(m_log[0].find("settings.json"), std::string::npos);
@@ -173,6 +208,7 @@ TEST_F(UserDefaultTest, AFolderInPlaceOfTheFileIsReportedAndLeftAlone) {
     fs::create_directory(settingsPath());
     UserDefault* store = UserDefault::getInstance();
     store->setIntegerForKey("keldor", 10);
+    store->flush();
     EXPECT_EQ(store->getIntegerForKey("keldor"), 10);
     EXPECT_EQ(m_log.size(), 1u);
     EXPECT_TRUE(fs::is_directory(settingsPath()));
