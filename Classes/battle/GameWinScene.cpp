@@ -7,6 +7,7 @@
 #include "ProgressNotice.h"
 #include "ProgressWrite.h"
 #include "SceneManager.h"
+#include "ScreenFlow.h"
 #include "SettingsKeys.h"
 
 #include "engine/Actions.h"
@@ -58,7 +59,9 @@ bool GameWinScene::init() {
     if (Widget* light = BattleOverlay::widget(panel, "bgLight")) {
         light->runAction(engine::RepeatForever::create(engine::RotateBy::create(0.02f, 1.f)));
     }
-    // "backBtn" leads to the level map, which binds it once that screen exists.
+    if (Widget* back = BattleOverlay::widget(panel, "backBtn")) {
+        back->addTouchEventListener([this](engine::Ref* s, Widget::TouchEventType t) { backToMain(s, t); });
+    }
     if (SceneManager::getInstance()->getTeachingMode() == 1) addCourseTip(panel);
     if (Widget* again = BattleOverlay::widget(panel, "againBtn")) {
         again->addTouchEventListener([this](engine::Ref* s, Widget::TouchEventType t) { againGame(s, t); });
@@ -192,3 +195,9 @@ bool GameWinScene::onTouchBegan(engine::Touch*, engine::Event*) { return true; }
 void GameWinScene::onTouchMoved(engine::Touch*, engine::Event*) {}
 void GameWinScene::onTouchEnded(engine::Touch*, engine::Event*) { SceneManager::getInstance()->showWelcomeScence(); }
 void GameWinScene::onTouchCancelled(engine::Touch*, engine::Event*) {}
+
+void GameWinScene::backToMain(engine::Ref*, Widget::TouchEventType type) {
+    if (type == Widget::TouchEventType::ENDED) ScreenFlow::replaceWithLevelMap();
+}
+
+void GameWinScene::winmenuCloseCallback(engine::Ref*) { ScreenFlow::replaceWithLevelMap(); }

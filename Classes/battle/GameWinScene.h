@@ -29,6 +29,10 @@ public:
     // Button handlers; each acts on the ended touch only.
     void againGame(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
     void toNextLevel(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
+    // The level map in place of the battle.
+    void backToMain(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
+    // Bound to nothing: the level map in place of the battle.
+    void winmenuCloseCallback(engine::Ref* sender);
 
     // Ends the engine's run; bound to nothing.
     void menuCloseCallback(engine::Ref* sender);

@@ -1,12 +1,12 @@
 #include "SceneManager.h"
 
-#include <climits>
 #include <cstdio>
-#include <cstdlib>
 
+#include "DecimalText.h"
 #include "GameScene.h"
 #include "ProgressWrite.h"
 #include "SQLiteDB.h"
+#include "ScreenFlow.h"
 #include "SettingsKeys.h"
 #include "TableLoad.h"
 #include "engine/Director.h"
@@ -143,12 +143,7 @@ std::string SceneManager::getKeyValue(const std::string& key) const {
 }
 
 int SceneManager::getIntValue(const std::string& key) const {
-    std::string text = getKeyValue(key);
-    // atoi's reading, clamped where atoi would overflow.
-    long long value = std::strtoll(text.c_str(), nullptr, 10);
-    if (value > INT_MAX) return INT_MAX;
-    if (value < INT_MIN) return INT_MIN;
-    return static_cast<int>(value);
+    return decimalTextValue(getKeyValue(key));
 }
 
 bool SceneManager::setIntValue(const std::string& key, int value) {
@@ -239,8 +234,7 @@ void SceneManager::gotoStore(engine::Ref* sender, engine::ui::Widget::TouchEvent
     SettingsKeys::setInt(SettingsKeys::ToUIScene, 2);
     SettingsKeys::setInt(SettingsKeys::ShopType, alertLackType);
     closeAlert(sender, type);
-    // The shop screen is not part of the game yet.
-    engine::log("shop screen not available: staying on the current screen");
+    ScreenFlow::pushShop();
     engine::log("I want to go to the stroe ");
 }
 

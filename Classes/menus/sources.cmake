@@ -1,7 +1,20 @@
 set(GAME_MENUS_SOURCES
+  menus/BalanceCheck.cpp
+  menus/InsectLook.cpp
+  menus/LayoutWidget.cpp
   menus/LotteryDay.cpp
   menus/LotteryOdds.cpp
+  menus/MenuScreen.cpp
+  menus/MenuTouch.cpp
+  menus/RosterPurchase.cpp
   menus/SAchieveMent.cpp
+  menus/SaveFailedNotice.cpp
+  menus/ScreenFlow.cpp
+  menus/ScreenRefresh.cpp
+  menus/ShopOrder.cpp
+  menus/SidePanel.cpp
   menus/TextReplace.cpp
+  menus/TopBannerLayer.cpp
+  menus/TopBar.cpp
   menus/UIScene.cpp
 )

@@ -6,6 +6,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include "ResolvedNames.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 
@@ -19,6 +20,8 @@ struct MixerData {
     Mix_Music* music = nullptr;
     std::string musicPath;
     std::set<std::string> reportedMissing;
+    // Full paths by name, so that an effect played again is not looked up on disk again.
+    ResolvedNames<std::string> paths;
 };
 
 MixerData& mixer() {
@@ -28,9 +31,11 @@ MixerData& mixer() {
 
 // The full path of a sound, or empty with one log line per missing name.
 std::string resolveSound(const std::string& file) {
+    if (const std::string* known = mixer().paths.find(file)) return *known;
     std::string fullPath = FileUtils::getInstance()->fullPathForFilename(file);
     if (fullPath.empty() && mixer().reportedMissing.insert(file).second)
         logWarning("sound file not found: %s", file.c_str());
+    if (!fullPath.empty()) mixer().paths.remember(file, fullPath);
     return fullPath;
 }
 
@@ -53,6 +58,7 @@ AudioPlayer* AudioPlayer::getInstance() {
 }
 
 void AudioPlayer::playEffect(const std::string& file) {
+    if (m_played.size() == HistoryLength) m_played.erase(m_played.begin());
     m_played.push_back(file);
     std::string fullPath = resolveSound(file);
     if (fullPath.empty() || !m_deviceOpen) return;

@@ -1,6 +1,7 @@
 #include "engine/Director.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "Renderer.h"
 #include "engine/ActionManager.h"
@@ -125,9 +126,11 @@ void Director::drawScene() {
 
 void Director::render() {
     if (!m_renderer) return;
+    const auto begin = std::chrono::steady_clock::now();
     m_renderer->beginFrame(Color4B(0, 0, 0, 255));
     if (m_runningScene) m_runningScene->visit(*m_renderer, AffineTransform::IDENTITY, 255);
     m_renderer->endFrame();
+    m_lastDrawSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
 }
 
 void Director::mainLoop(float dt) {

@@ -7,6 +7,7 @@
 
 #include <pugixml.hpp>
 
+#include "ResolvedNames.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "engine/Texture.h"
@@ -14,6 +15,12 @@
 namespace engine {
 
 namespace {
+
+// The sheet names already loaded, so that asking again needs no look-up on disk.
+ResolvedNames<bool>& loadedSheetNames() {
+    static auto* names = new ResolvedNames<bool>();
+    return *names;
+}
 
 // A frame read from a sheet, before its texture is known.
 struct SheetFrame {
@@ -152,12 +159,16 @@ SpriteFrameCache* SpriteFrameCache::getInstance() {
 }
 
 bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
+    if (loadedSheetNames().find(plist)) return true;
     std::string fullPath = FileUtils::getInstance()->fullPathForFilename(plist);
     if (fullPath.empty()) {
         logWarning("sprite sheet not found: %s", plist.c_str());
         return false;
     }
-    if (m_loadedSheets.count(fullPath)) return true;
+    if (m_loadedSheets.count(fullPath)) {
+        loadedSheetNames().remember(plist, true);
+        return true;
+    }
 
     pugi::xml_document doc;
     pugi::xml_parse_result parsed = doc.load_file(fullPath.c_str());
@@ -201,6 +212,7 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
         addSpriteFrame(SpriteFrame::create(texture, frame.rect, frame.rotated, frame.offset, frame.originalSize),
                        frame.name);
     m_loadedSheets.insert(fullPath);
+    loadedSheetNames().remember(plist, true);
     return true;
 }
 
@@ -232,6 +244,7 @@ void SpriteFrameCache::removeSpriteFrames() {
     m_frames.clear();
     for (auto& entry : frames) entry.second->release();
     m_loadedSheets.clear();
+    loadedSheetNames().clear();
 }
 
 }  // namespace engine

@@ -8,3 +8,5 @@ ia_add_gtest(GameDataTests
     game/MapRectTest.cpp
     game/StartupTest.cpp
   LIBS game SQLite::SQLite3)
+# The seed is checked against what the wheel picture shows.
+target_include_directories(GameDataTests PRIVATE ${CMAKE_SOURCE_DIR}/tools/artgen)

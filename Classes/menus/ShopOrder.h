@@ -1,0 +1,27 @@
+#pragma once
+// What pressing "buy" on one shop row does: which balance must cover the price, and the one
+// write that pays and delivers. The shop and the pre-game panel sell by the same rules:
+//   - the four items are paid by id (301 and 302 in gold, 303 and 304 in stones);
+//   - any other row by its pay type: stones exchanged for its amount in gold, or a money
+//     row that credits its stones with no payment step; a gold row that is no item does
+//     nothing.
+
+#include "ProgressWrite.h"
+#include "SceneManager.h"
+
+struct ShopOrder {
+    enum class Check { None, Gold, Stone };
+
+    Check check = Check::None;
+    // The row's price text read as a decimal integer (atoi rules, clamped to int).
+    int price = 0;
+    // False: the press buys nothing.
+    bool buys = false;
+    ProgressWrite write;
+};
+
+ShopOrder shopOrderFor(const SBankInfo& row);
+
+// The keyValue count of an item of the item page ("magnet" for 301 ...), or null for any
+// other id.
+const char* itemCountKey(int itemId);

@@ -1,0 +1,4 @@
+ia_add_gtest(MenuTests
+  SOURCES
+    menus/ScreenModelTest.cpp
+  LIBS game)
