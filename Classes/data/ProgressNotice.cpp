@@ -27,17 +27,21 @@ void show(engine::Node* screen, const std::string& text, float seconds) {
     }
     if (engine::Node* older = screen->getChildByName(NodeName)) older->removeFromParent();
 
-    auto* label = engine::ui::TextBMFont::create(text, "fonts/ui32.fnt");
+    engine::Vec2 origin = director->getVisibleOrigin();
+    engine::Size visible = director->getVisibleSize();
+    auto* label = engine::ui::TextBMFont::create(text, "fonts/ui24.fnt");
     engine::Size textSize = label->getContentSize();
-    auto* strip = engine::LayerColor::create(engine::Color4B(0, 0, 0, 190), textSize.width + 2 * kMargin,
-                                             textSize.height + 2 * kMargin);
+    // A long line (a file name) is made smaller rather than cut at the screen's edges.
+    float widest = visible.width - 4 * kMargin;
+    float scale = textSize.width > widest ? widest / textSize.width : 1.f;
+    label->setScale(scale);
+    auto* strip = engine::LayerColor::create(engine::Color4B(0, 0, 0, 190), textSize.width * scale + 2 * kMargin,
+                                             textSize.height * scale + 2 * kMargin);
     strip->setName(NodeName);
     label->setPosition(strip->getContentSize().width / 2.f, strip->getContentSize().height / 2.f);
     strip->addChild(label);
 
     // Centred at the top of what the player sees, wherever the screen's layer sits.
-    engine::Vec2 origin = director->getVisibleOrigin();
-    engine::Size visible = director->getVisibleSize();
     engine::Vec2 topCentre(origin.x + visible.width / 2.f, origin.y + visible.height - kTopGap);
     engine::Vec2 local = screen->convertToNodeSpace(topCentre);
     strip->setPosition(local.x - strip->getContentSize().width / 2.f, local.y - strip->getContentSize().height);

@@ -1,5 +1,6 @@
 set(GAME_DATA_SOURCES
   data/AppDelegate.cpp
+  data/DatabaseRepair.cpp
   data/MapRect.cpp
   data/ProgressNotice.cpp
   data/ProgressWrite.cpp

@@ -21,6 +21,10 @@ namespace {
 
 using Json = nlohmann::json;
 
+// Deeper than any screen needs; a file that nests further is refused there rather than
+// building a tree whose walks could exhaust the stack.
+constexpr int kMaxDepth = 64;
+
 // Builds widgets from one file's JSON; every problem with a field is one log line naming the
 // file, the widget and the field, and the field keeps its default.
 class Builder {
@@ -54,6 +58,8 @@ private:
 
     std::string m_source;
     std::string m_widget;  // the widget being read, for log lines
+    int m_depth = 0;       // of the widget being read; the root is 1
+    bool m_tooDeepLogged = false;
 };
 
 const Json* Builder::field(const Json& spec, const char* name) const {
@@ -151,6 +157,7 @@ Widget* Builder::build(const Json& spec) {
         m_widget = "(unnamed " + (type && type->is_string() ? type->get<std::string>() : std::string("widget")) + ")";
     Widget* widget = createOfType(spec);
     if (!widget) return nullptr;
+    ++m_depth;
     if (auto* view = dynamic_cast<ScrollView*>(widget))
         readPanel(*view, spec, true);
     else if (auto* panel = dynamic_cast<Layout*>(widget))
@@ -166,6 +173,7 @@ Widget* Builder::build(const Json& spec) {
     readCommon(*widget, spec);
     if (auto* view = dynamic_cast<ScrollView*>(widget)) readScrollView(*view, spec);
     readChildren(*widget, spec);
+    --m_depth;
     return widget;
 }
 
@@ -260,6 +268,12 @@ void Builder::readChildren(Widget& parent, const Json& spec) {
     if (!children) return;
     if (!children->is_array()) {
         wrongType("children", "an array");
+        return;
+    }
+    if (m_depth >= kMaxDepth) {
+        if (!m_tooDeepLogged)
+            logWarning("layout %s: widgets nested deeper than %d levels are left out", m_source.c_str(), kMaxDepth);
+        m_tooDeepLogged = true;
         return;
     }
     std::string parentName = m_widget;
