@@ -1,6 +1,8 @@
 set(GAME_MENUS_SOURCES
   menus/BalanceCheck.cpp
   menus/LayoutWidget.cpp
+  menus/LevelScene.cpp
+  menus/LevelScenePreGame.cpp
   menus/MenuScreen.cpp
   menus/MenuTouch.cpp
   menus/SaveFailedNotice.cpp

@@ -1,4 +1,6 @@
 ia_add_gtest(MenuTests
   SOURCES
     menus/ScreenModelTest.cpp
+    menus/LevelSceneTest.cpp
+    menus/SpecialLevelsTest.cpp
   LIBS game)
