@@ -3,4 +3,6 @@ ia_add_gtest(MenuTests
     menus/ScreenModelTest.cpp
     menus/LevelSceneTest.cpp
     menus/SpecialLevelsTest.cpp
+    menus/LevelScreenshotTest.cpp
+    menus/ScreenLoopTest.cpp
   LIBS game)
