@@ -1,6 +1,7 @@
 #include "ScreenFlow.h"
 
 #include "GameScene.h"
+#include "LevelScene.h"
 #include "UIScene.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
@@ -47,10 +48,7 @@ namespace ScreenFlow {
 
 engine::Scene* newHomeScene() { return UIScene::createScene(); }
 
-engine::Scene* newLevelMapScene() {
-    notAvailable("level map");
-    return nullptr;
-}
+engine::Scene* newLevelMapScene() { return LevelScene::createScene(); }
 
 engine::Scene* newRosterScene() {
     notAvailable("roster");

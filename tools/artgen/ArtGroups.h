@@ -29,6 +29,7 @@ void drawUiArt(const Output& out);       // the UI kit
 void drawBonusScreensArt(const Output& out);  // the prize wheel, its pointer and backdrop, settings marks
 void drawFonts(const Output& out);       // bitmap fonts
 void drawRosterShopArt(const Output& out);  // roster and shop backgrounds, markers, stat bars
+void drawMapPages(const Output& out);    // the level map's 8 pages (part of the UI kit)
 
 }  // namespace art
 

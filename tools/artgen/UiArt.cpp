@@ -431,6 +431,7 @@ void drawUiArt(const Output& out) {
     tapPress(out);
     arrowDown(out);
     mapArt(out);
+    drawMapPages(out);
 }
 
 }  // namespace art
