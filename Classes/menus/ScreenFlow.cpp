@@ -1,6 +1,8 @@
 #include "ScreenFlow.h"
 
 #include "GameScene.h"
+#include "RoleScene.h"
+#include "ShopScence.h"
 #include "UIScene.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
@@ -52,15 +54,9 @@ engine::Scene* newLevelMapScene() {
     return nullptr;
 }
 
-engine::Scene* newRosterScene() {
-    notAvailable("roster");
-    return nullptr;
-}
+engine::Scene* newRosterScene() { return RoleScene::createScene(); }
 
-engine::Scene* newShopScene() {
-    notAvailable("shop");
-    return nullptr;
-}
+engine::Scene* newShopScene() { return ShopScence::createScene(); }
 
 engine::Scene* newLotteryScene() {
     notAvailable("lottery");

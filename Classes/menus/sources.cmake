@@ -4,13 +4,17 @@ set(GAME_MENUS_SOURCES
   menus/LayoutWidget.cpp
   menus/MenuScreen.cpp
   menus/MenuTouch.cpp
+  menus/RoleScene.cpp
+  menus/RoleSceneSkills.cpp
   menus/RosterPurchase.cpp
   menus/SaveFailedNotice.cpp
   menus/ScreenFlow.cpp
   menus/ScreenRefresh.cpp
   menus/ShopOrder.cpp
+  menus/ShopScence.cpp
   menus/SidePanel.cpp
   menus/TopBar.cpp
   menus/TopBannerLayer.cpp
   menus/UIScene.cpp
+  menus/WidgetText.cpp
 )
