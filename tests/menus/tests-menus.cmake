@@ -2,3 +2,7 @@ ia_add_gtest(MenuTests
   SOURCES
     menus/ScreenModelTest.cpp
   LIBS game)
+ia_add_gtest(RosterShopTests
+  SOURCES
+    menus/RosterShopScreenshotTest.cpp
+  LIBS game)
