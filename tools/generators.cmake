@@ -18,6 +18,7 @@ add_executable(ia_artgen
   artgen/EffectArt.cpp
   artgen/MenuArt.cpp
   artgen/UiArt.cpp
+  artgen/MapArt.cpp
   artgen/FontArt.cpp
   artgen/RosterShopArt.cpp)
 target_link_libraries(ia_artgen PRIVATE PkgConfig::CAIRO ia_warnings)

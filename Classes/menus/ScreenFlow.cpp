@@ -1,6 +1,7 @@
 #include "ScreenFlow.h"
 
 #include "GameScene.h"
+#include "LevelScene.h"
 #include "RoleScene.h"
 #include "ShopScence.h"
 #include "UIScene.h"
@@ -49,10 +50,7 @@ namespace ScreenFlow {
 
 engine::Scene* newHomeScene() { return UIScene::createScene(); }
 
-engine::Scene* newLevelMapScene() {
-    notAvailable("level map");
-    return nullptr;
-}
+engine::Scene* newLevelMapScene() { return LevelScene::createScene(); }
 
 engine::Scene* newRosterScene() { return RoleScene::createScene(); }
 

@@ -2,6 +2,8 @@ set(GAME_MENUS_SOURCES
   menus/BalanceCheck.cpp
   menus/InsectLook.cpp
   menus/LayoutWidget.cpp
+  menus/LevelScene.cpp
+  menus/LevelScenePreGame.cpp
   menus/MenuScreen.cpp
   menus/MenuTouch.cpp
   menus/RoleScene.cpp

@@ -1,6 +1,8 @@
 ia_add_gtest(MenuTests
   SOURCES
     menus/ScreenModelTest.cpp
+    menus/LevelSceneTest.cpp
+    menus/SpecialLevelsTest.cpp
   LIBS game)
 ia_add_gtest(RosterShopTests
   SOURCES

@@ -27,6 +27,7 @@ void drawEffectArt(const Output& out);   // animated effect sheets and pickup ic
 void drawMenuArt(const Output& out);     // menu pictures, skill icons, shop cards
 void drawUiArt(const Output& out);       // the UI kit
 void drawFonts(const Output& out);       // bitmap fonts
+void drawMapPages(const Output& out);    // the level map's 8 pages (part of the UI kit)
 void drawRosterShopArt(const Output& out);  // roster and shop backgrounds, markers, stat bars
 
 }  // namespace art

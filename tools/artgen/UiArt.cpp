@@ -482,6 +482,7 @@ void drawUiArt(const Output& out) {
     arrowDown(out);
     wheel(out);
     mapArt(out);
+    drawMapPages(out);
 }
 
 }  // namespace art
