@@ -3,7 +3,6 @@
 #include <string>
 
 #include "LayoutWidget.h"
-#include "SaveFailedNotice.h"
 #include "ScreenCreate.h"
 #include "ScreenFlow.h"
 #include "ScreenIds.h"
@@ -158,8 +157,7 @@ void ShopScence::fillItemCard(engine::Node* card, const SBankInfo& row) {
     WidgetText::setLabel(card, kItemCardLayout, "gotNum", std::to_string(owned));
     engine::ui::Widget* buy = LayoutWidget::find(card, kItemCardLayout, "buyBtn");
     if (!buy) return;
-    const char* icon = row.type == PayTypeGold ? "gold.png" : row.type == PayTypeMoney ? "dollar.png" : "stone.png";
-    WidgetText::setImage(buy, kItemCardLayout, "payType", icon);
+    WidgetText::setImage(buy, kItemCardLayout, "payType", itemPayIcon(row.type));
     WidgetText::setLabel(buy, kItemCardLayout, "price", row.price);
 }
 
@@ -186,15 +184,7 @@ void ShopScence::buyGoods(engine::Ref* sender, MenuTouch::Kind kind) {
     int itemId = button ? button->getTag() : 0;
     engine::log("tag------ %d ", itemId);
     ShopOrder order = shopOrderFor(SceneManager::getInstance()->getBankInfoById(itemId));
-    bool covered = order.check == ShopOrder::Check::Gold    ? checkGold(order.price)
-                   : order.check == ShopOrder::Check::Stone ? checkStone(order.price)
-                                                            : true;
-    if (covered && order.buys) {
-        if (order.write.commit())
-            updatePackage();
-        else
-            SaveFailedNotice::show();
-    }
+    if (order.placeWith(*this)) updatePackage();
     updateBankItem(itemId);
 }
 
