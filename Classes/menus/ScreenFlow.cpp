@@ -1,6 +1,9 @@
 #include "ScreenFlow.h"
 
+#include "AchievementScence.h"
 #include "GameScene.h"
+#include "LotteryScene.h"
+#include "SettingLayer.h"
 #include "UIScene.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
@@ -62,27 +65,15 @@ engine::Scene* newShopScene() {
     return nullptr;
 }
 
-engine::Scene* newLotteryScene() {
-    notAvailable("lottery");
-    return nullptr;
-}
+engine::Scene* newLotteryScene() { return LotteryScene::createScene(); }
 
 engine::Scene* newBattleScene() { return GameScene::createScene(); }
 
-engine::Scene* newAchievementScene() {
-    notAvailable("achievements");
-    return nullptr;
-}
+engine::Scene* newAchievementScene() { return AchievementScence::createScene(); }
 
-engine::Node* newAchievementPanel() {
-    notAvailable("achievements");
-    return nullptr;
-}
+engine::Node* newAchievementPanel() { return AchievementScence::create(); }
 
-engine::Node* newSettingPanel() {
-    notAvailable("settings");
-    return nullptr;
-}
+engine::Node* newSettingPanel() { return SettingLayer::create(); }
 
 bool replaceWithHome() { return replaceFaded(newHomeScene(), true); }
 bool replaceWithLevelMap() { return replaceFaded(newLevelMapScene(), true); }

@@ -1,14 +1,19 @@
 set(GAME_MENUS_SOURCES
+  menus/AchievementScence.cpp
   menus/BalanceCheck.cpp
+  menus/CentredPanel.cpp
   menus/LayoutWidget.cpp
   menus/LotteryDay.cpp
   menus/LotteryOdds.cpp
+  menus/LotteryScene.cpp
   menus/MenuScreen.cpp
   menus/MenuTouch.cpp
+  menus/PanelToggles.cpp
   menus/SAchieveMent.cpp
   menus/SaveFailedNotice.cpp
   menus/ScreenFlow.cpp
   menus/ScreenRefresh.cpp
+  menus/SettingLayer.cpp
   menus/SidePanel.cpp
   menus/TextReplace.cpp
   menus/TopBar.cpp
