@@ -40,6 +40,9 @@ SettingLayer::~SettingLayer() = default;
 
 bool SettingLayer::init() {
     if (!engine::Layer::init()) return false;
+    // The opening screen gives the layer a centre anchor and slides it onto (0, 0); with no
+    // size of its own the anchor moves nothing, so the panel rests at the visible centre.
+    setContentSize(engine::Size());
     ScreenMargins margins = ScreenMargins::read();
     settingPanel = CentredPanel::add(this, kLayout);
 
