@@ -18,6 +18,7 @@ add_executable(ia_artgen
   artgen/EffectArt.cpp
   artgen/MenuArt.cpp
   artgen/UiArt.cpp
+  artgen/MapArt.cpp
   artgen/FontArt.cpp
   artgen/RosterShopArt.cpp
   artgen/BonusScreensArt.cpp)

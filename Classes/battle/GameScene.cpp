@@ -161,6 +161,7 @@ bool GameScene::init() {
     insectTable = SceneManager::getInstance()->getInsectInfo();
     skillTable = SceneManager::getInstance()->getSkillInfo();
     initBox2D();
+    preloadBattleArt();
     initLevelMap(reader);
     return true;
 }

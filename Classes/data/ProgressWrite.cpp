@@ -72,7 +72,8 @@ bool ProgressWrite::commit() {
     if (m_steps.empty()) return true;
     SQLiteDB* db = SQLiteDB::sharedSQLiteDB();
     if (!db->BeginTransaction()) {
-        engine::logError("progress could not be saved: %s: %s", m_steps.front().what.c_str(), db->GetLastErrorMsg().c_str());
+        engine::logError("progress could not be saved: %s: %s", m_steps.front().what.c_str(),
+                         db->GetLastErrorMsg().c_str());
         return false;
     }
     for (const Step& step : m_steps) {

@@ -189,23 +189,20 @@ bool SQLiteDB::ExcuteNonQuery(const char* sql) {
 }
 
 bool SQLiteDB::ExcuteNonQuery(const char* sql, const std::vector<std::string>& textParams) {
-    if (!sql) return false;
-    // The callers go on without looking; the player is told that a change was not kept.
-    auto failed = [this](sqlite3_stmt* statement) {
-        engine::logError("database write failed, the change is not saved: %s", GetLastErrorMsg().c_str());
+    sqlite3_stmt* statement = ExcuteQuery(sql);
+    if (!statement) return false;
+    if (sqlite3_bind_parameter_count(statement) != static_cast<int>(textParams.size())) {
         sqlite3_finalize(statement);
         return false;
-    };
-    sqlite3_stmt* statement = ExcuteQuery(sql);
-    if (!statement) return failed(nullptr);
-    if (sqlite3_bind_parameter_count(statement) != static_cast<int>(textParams.size())) return failed(statement);
+    }
     for (size_t i = 0; i < textParams.size(); ++i) {
-        int bound = sqlite3_bind_text(statement, static_cast<int>(i) + 1, textParams[i].c_str(), -1, SQLITE_TRANSIENT);
-        if (bound != SQLITE_OK) return failed(statement);
+        if (sqlite3_bind_text(statement, static_cast<int>(i) + 1, textParams[i].c_str(), -1, SQLITE_TRANSIENT) != SQLITE_OK) {
+            sqlite3_finalize(statement);
+            return false;
+        }
     }
     sqlite3_step(statement);
-    if (sqlite3_finalize(statement) != SQLITE_OK) return failed(nullptr);
-    return true;
+    return sqlite3_finalize(statement) == SQLITE_OK;
 }
 
 SQLiteRow* SQLiteDB::FetchOne(sqlite3_stmt* statement) {

@@ -1,6 +1,12 @@
 #include "ScreenFlow.h"
 
+#include "AchievementScence.h"
 #include "GameScene.h"
+#include "LevelScene.h"
+#include "LotteryScene.h"
+#include "RoleScene.h"
+#include "SettingLayer.h"
+#include "ShopScence.h"
 #include "UIScene.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
@@ -47,42 +53,21 @@ namespace ScreenFlow {
 
 engine::Scene* newHomeScene() { return UIScene::createScene(); }
 
-engine::Scene* newLevelMapScene() {
-    notAvailable("level map");
-    return nullptr;
-}
+engine::Scene* newLevelMapScene() { return LevelScene::createScene(); }
 
-engine::Scene* newRosterScene() {
-    notAvailable("roster");
-    return nullptr;
-}
+engine::Scene* newRosterScene() { return RoleScene::createScene(); }
 
-engine::Scene* newShopScene() {
-    notAvailable("shop");
-    return nullptr;
-}
+engine::Scene* newShopScene() { return ShopScence::createScene(); }
 
-engine::Scene* newLotteryScene() {
-    notAvailable("lottery");
-    return nullptr;
-}
+engine::Scene* newLotteryScene() { return LotteryScene::createScene(); }
 
 engine::Scene* newBattleScene() { return GameScene::createScene(); }
 
-engine::Scene* newAchievementScene() {
-    notAvailable("achievements");
-    return nullptr;
-}
+engine::Scene* newAchievementScene() { return AchievementScence::createScene(); }
 
-engine::Node* newAchievementPanel() {
-    notAvailable("achievements");
-    return nullptr;
-}
+engine::Node* newAchievementPanel() { return AchievementScence::create(); }
 
-engine::Node* newSettingPanel() {
-    notAvailable("settings");
-    return nullptr;
-}
+engine::Node* newSettingPanel() { return SettingLayer::create(); }
 
 bool replaceWithHome() { return replaceFaded(newHomeScene(), true); }
 bool replaceWithLevelMap() { return replaceFaded(newLevelMapScene(), true); }

@@ -26,6 +26,12 @@ const ItemById* findItem(int itemId) {
 
 }  // namespace
 
+const char* itemPayIcon(int payType) {
+    if (payType == PayTypeGold) return "gold.png";
+    if (payType == PayTypeMoney) return "dollar.png";
+    return "stone.png";
+}
+
 const char* itemCountKey(int itemId) {
     const ItemById* item = findItem(itemId);
     return item ? item->countKey : nullptr;

@@ -7,6 +7,7 @@
 //     nothing.
 
 #include "ProgressWrite.h"
+#include "SaveFailedNotice.h"
 #include "SceneManager.h"
 
 struct ShopOrder {
@@ -18,9 +19,24 @@ struct ShopOrder {
     // False: the press buys nothing.
     bool buys = false;
     ProgressWrite write;
+
+    // Checks the balance with the screen's own checkGold / checkStone (each shows its
+    // screen's shortage alert), then pays and delivers in one write. True when the purchase
+    // landed; a write that failed shows the save-failed notice and changes nothing.
+    template <class Screen>
+    bool placeWith(Screen& screen) {
+        bool covered = check == Check::Gold ? screen.checkGold(price) : check == Check::Stone ? screen.checkStone(price) : true;
+        if (!covered || !buys) return false;
+        if (write.commit()) return true;
+        SaveFailedNotice::show();
+        return false;
+    }
 };
 
 ShopOrder shopOrderFor(const SBankInfo& row);
+
+// The pay icon of an item card: gold, money or (any other type) stones.
+const char* itemPayIcon(int payType);
 
 // The keyValue count of an item of the item page ("magnet" for 301 ...), or null for any
 // other id.

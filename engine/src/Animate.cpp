@@ -46,7 +46,8 @@ void Animate::update(float t) {
     // Frame i (counting over all loops) is shown from i * delay on; the last stays at the end.
     const int units = int(frames.size() * std::max(m_animation->getLoops(), 1u));
     float delay = m_animation->getDelayPerUnit();
-    int unit = delay > 0.f ? int(std::floor((t * m_duration + detail::kTimeEpsilon) / delay)) : units - 1;
+    // t is never negative, so the conversion truncates like a floor.
+    int unit = delay > 0.f ? int((t * m_duration + detail::kTimeEpsilon) / delay) : units - 1;
     if (unit >= units || t >= 1.f) unit = units - 1;
     if (unit < 0) unit = 0;
     if (unit == m_currentFrame) return;

@@ -84,10 +84,13 @@ void writeToFile(LogState& s, const char* prefix, const std::string& line) {
 
 void emit(LogLevel level, const char* format, va_list args) {
     if (!format) return;
-    std::string line = formatLine(format, args);
     LogState& s = state();
+    bool toTerminal = s.echo && (level != LogLevel::Debug || s.verbose);
+    // Nobody reads the line: it is not even formatted (the battle logs every frame).
+    if (!toTerminal && !s.file && !s.sink) return;
+    std::string line = formatLine(format, args);
     const char* prefix = prefixOf(level);
-    if (s.echo && (level != LogLevel::Debug || s.verbose))
+    if (toTerminal)
         std::fprintf(s.terminal ? s.terminal : stderr, "%s%s\n", prefix, line.c_str());
     writeToFile(s, prefix, line);
     if (s.sink) s.sink(line);

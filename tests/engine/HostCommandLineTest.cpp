@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -156,6 +158,21 @@ TEST(HostUsageTest, TheHelpNamesEveryOptionAndWhereTheDataAndTheLogLive) {
         EXPECT_NE(usage.find(option), std::string::npos) << option;
     EXPECT_NE(usage.find("~/.local/share/insect-arena/"), std::string::npos);
     EXPECT_NE(usage.find("insect-arena.log"), std::string::npos);
+}
+
+// The README shows the same option table as --help, line for line.
+TEST(HostUsageTest, TheReadmeListsEveryOptionOfTheHelp) {
+    std::ifstream in(IA_TEST_README);
+    ASSERT_TRUE(in) << IA_TEST_README;
+    std::string readme((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::istringstream usage(commandLineUsage());
+    int options = 0;
+    for (std::string line; std::getline(usage, line);) {
+        if (line.rfind("  --", 0) != 0) continue;
+        ++options;
+        EXPECT_NE(readme.find(line + "\n"), std::string::npos) << "README lacks: " << line;
+    }
+    EXPECT_GT(options, 0);
 }
 
 }  // namespace

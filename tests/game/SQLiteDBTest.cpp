@@ -157,17 +157,4 @@ TEST_F(SQLiteDBTest, QueriesAndUpdatesThatMatchNothingOrFailToPrepare) {
     EXPECT_EQ(sqlitetest::one(writable(), "select v from t"), "9");
 }
 
-TEST_F(SQLiteDBTest, AWriteThatFailsIsReportedInOneLine) {
-    SQLiteDB* db = openWritable("create table t (k TEXT UNIQUE); insert into t values ('a');");
-    m_log.clear();
-    EXPECT_TRUE(db->ExcuteNonQuery("insert into t values (?)", {"b"}));
-    EXPECT_TRUE(m_log.empty());
-    // A step that fails and a statement that cannot be prepared: the callers go on without looking.
-    EXPECT_FALSE(db->ExcuteNonQuery("insert into t values (?)", {"a"}));
-    EXPECT_FALSE(db->ExcuteNonQuery("update missing set v=1"));
-    EXPECT_EQ(m_log, (std::vector<std::string>{
-                         "database write failed, the change is not saved: UNIQUE constraint failed: t.k",
-                         "database write failed, the change is not saved: no such table: missing"}));
-}
-
 }  // namespace

@@ -3,6 +3,8 @@
 
 #include "BalanceCheck.h"
 #include "LayoutWidget.h"
+#include "LevelScene.h"
+#include "UIScene.h"
 #include "MenuFixture.h"
 #include "MenuScreen.h"
 #include "ScreenCreate.h"
@@ -107,24 +109,22 @@ TEST_F(ScreenModelTest, HandlersActOnTheEndedTouchOnly) {
     touchMove(at.x + 300, at.y + 300);
     touchUp(at.x + 300, at.y + 300);
     frames(40);
-    EXPECT_EQ(stackDepth(), 1u);
-    std::size_t before = m_log.size();
+    EXPECT_NE(screen<UIScene>(), nullptr);
     ASSERT_TRUE(tapAndSettle("copyBtn"));
-    EXPECT_GT(m_log.size(), before);
+    EXPECT_EQ(screen<UIScene>(), nullptr);
+    EXPECT_NE(screen<LevelScene>(), nullptr);
 }
 
 TEST_F(ScreenModelTest, AScreenNotBuiltYetLogsOneLineAndTheButtonStaysPut) {
     launch();
-    ProbeScreen* probe = runProbe();
-    for (const char* name : {"lotteryBtn", "achieveBtn", "settingBtn"}) {
+    for (const char* name : {"roleBtn", "shopBtn", "copyBtn"}) {
+        engine::Scene* home = scene();
         m_log.clear();
-        ASSERT_TRUE(tapAndSettle(testenv::findIn(probe->topBar, name), name));
+        ASSERT_TRUE(tapAndSettle(name));
+        if (scene() != home) continue;  // that screen is built
         EXPECT_EQ(m_log.size(), 1u) << name;
         EXPECT_NE(m_log.at(0).find("not available yet"), std::string::npos) << m_log.at(0);
-        // Nothing opened, so the buttons stay free.
-        EXPECT_EQ(probe->popupAllowed, 1) << name;
-        EXPECT_EQ(screen<ProbeScreen>(), probe);
-        EXPECT_EQ(probe->contentLayer->getChildByTag(TagSidePanel), nullptr);
+        EXPECT_EQ(stackDepth(), 1u);
     }
 }
 

@@ -109,6 +109,10 @@ inline constexpr PictureSize kPictureSizes[] = {
     {"ui/menu_bg.png", 960, 640},
     {"ui/out_flag.png", 64, 64},
     {"ui/skill_marker.png", 120, 120},
+    {"ui/card_bg.png", 224, 392},
+    {"ui/shop_card.png", 225, 332},
+    {"ui/skill_strip.png", 210, 54},
+    {"ui/buy_button.png", 180, 60},
     {"ui/icon_home.png", 72, 72},
     {"ui/icon_role.png", 72, 72},
     {"ui/icon_shop.png", 72, 72},
@@ -149,6 +153,7 @@ inline constexpr PictureSize kPictureSizes[] = {
 inline constexpr PictureSize kCrawletSize{"crawlet%d.png", 200, 200};
 inline constexpr PictureSize kSkillIconSize{"skill%d.png", 96, 96};
 inline constexpr PictureSize kShopCardSize{"bank/shop%d.png", 160, 120};
+inline constexpr PictureSize kMapPageSize{"ui/map_page%d.png", 960, 640};
 
 // Sheet frames.
 inline constexpr PictureSize kFrameSizes[] = {

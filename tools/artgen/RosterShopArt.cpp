@@ -1,5 +1,5 @@
-// The roster's and the shop's own pictures: their background, the marker of the insect
-// chosen for battle, the marker behind the selected skill and the stat bars' colours.
+// The roster's and the shop's own pictures: their background, card faces, the marker of
+// the insect chosen for battle, the marker behind the selected skill and the stat bars' colours.
 #include <cmath>
 
 #include "ArtGroups.h"
@@ -65,6 +65,22 @@ void skillMarker(const Output& out) {
     out.save("ui/skill_marker.png", c);
 }
 
+// Card faces drawn at their own size: the cards are shown scaled, where a sliced panel
+// would show its seams.
+void cards(const Output& out) {
+    for (const char* name : {"ui/card_bg.png", "ui/shop_card.png"}) {
+        Canvas c = out.canvas(name);
+        paintPanel(c.cr(), c.width(), c.height());
+        out.save(name, c);
+    }
+    Canvas buy = out.canvas("ui/buy_button.png");
+    glossyButton(buy.cr(), 0, 0, buy.width(), buy.height(), 26, hex(0x4caf3a));
+    out.save("ui/buy_button.png", buy);
+    Canvas strip = out.canvas("ui/skill_strip.png");
+    paintDarkPanel(strip.cr(), strip.width(), strip.height());
+    out.save("ui/skill_strip.png", strip);
+}
+
 void statBars(const Output& out) {
     Canvas mass = out.canvas("ui/bar_mass.png");
     paintBarFill(mass.cr(), hex(0xffb45a), hex(0xc0440a));
@@ -81,6 +97,7 @@ void drawRosterShopArt(const Output& out) {
     outFlag(out);
     skillMarker(out);
     statBars(out);
+    cards(out);
 }
 
 }  // namespace art

@@ -14,30 +14,12 @@ const Rgb kWhite = hex(0xffffff);
 const Rgb kInk = hex(0x2a1a0a);
 
 void panels(const Output& out) {
-    {
-        Canvas c = out.canvas("ui/panel.png");
-        cairo_t* cr = c.cr();
-        double w = c.width(), h = c.height();
-        roundedRect(cr, 2, 2, w - 4, h - 4, 26);
-        setColor(cr, hex(0x7a4a1e));
-        cairo_fill(cr);
-        roundedRect(cr, 7, 7, w - 14, h - 14, 21);
-        setColor(cr, hex(0xc08a4a));
-        cairo_fill(cr);
-        roundedRect(cr, 11, 11, w - 22, h - 22, 18);
-        fillLinear(cr, 0, 11, 0, h - 11, hex(0xfff6dc), hex(0xf4e2b4));
-        out.save("ui/panel.png", c);
-    }
-    {
-        Canvas c = out.canvas("ui/panel_dark.png");
-        cairo_t* cr = c.cr();
-        double w = c.width(), h = c.height();
-        roundedRect(cr, 3, 3, w - 6, h - 6, 24);
-        setColor(cr, hex(0x14202a, 0.82));
-        cairo_fill_preserve(cr);
-        stroke(cr, hex(0xd8f0ff, 0.85), 3);
-        out.save("ui/panel_dark.png", c);
-    }
+    Canvas light = out.canvas("ui/panel.png");
+    paintPanel(light.cr(), light.width(), light.height());
+    out.save("ui/panel.png", light);
+    Canvas dark = out.canvas("ui/panel_dark.png");
+    paintDarkPanel(dark.cr(), dark.width(), dark.height());
+    out.save("ui/panel_dark.png", dark);
 }
 
 void buttons(const Output& out) {
@@ -67,6 +49,24 @@ void buttons(const Output& out) {
 }
 
 }  // namespace
+
+void paintPanel(cairo_t* cr, double w, double h) {
+    roundedRect(cr, 2, 2, w - 4, h - 4, 26);
+    setColor(cr, hex(0x7a4a1e));
+    cairo_fill(cr);
+    roundedRect(cr, 7, 7, w - 14, h - 14, 21);
+    setColor(cr, hex(0xc08a4a));
+    cairo_fill(cr);
+    roundedRect(cr, 11, 11, w - 22, h - 22, 18);
+    fillLinear(cr, 0, 11, 0, h - 11, hex(0xfff6dc), hex(0xf4e2b4));
+}
+
+void paintDarkPanel(cairo_t* cr, double w, double h) {
+    roundedRect(cr, 3, 3, w - 6, h - 6, 24);
+    setColor(cr, hex(0x14202a, 0.82));
+    cairo_fill_preserve(cr);
+    stroke(cr, hex(0xd8f0ff, 0.85), 3);
+}
 
 void gardenFloor(cairo_t* cr, double w, double h, uint32_t seed) {
     cairo_rectangle(cr, 0, 0, w, h);
@@ -431,6 +431,7 @@ void drawUiArt(const Output& out) {
     tapPress(out);
     arrowDown(out);
     mapArt(out);
+    drawMapPages(out);
 }
 
 }  // namespace art
