@@ -19,10 +19,14 @@
 
 namespace fuzz {
 
-// A fresh folder of this process for the inputs written as files.
+// A fresh folder of this process for the inputs written as files; in memory where it can be,
+// since the readers sync what they write back.
 inline const std::string& scratch() {
     static const std::string folder = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "ia-fuzz-XXXXXX").string();
+        std::error_code ec;
+        std::filesystem::path base = std::filesystem::is_directory("/dev/shm", ec) ? std::filesystem::path("/dev/shm")
+                                                                                   : std::filesystem::temp_directory_path();
+        std::string pattern = (base / "ia-fuzz-XXXXXX").string();
         std::vector<char> buffer(pattern.begin(), pattern.end());
         buffer.push_back('\0');
         const char* made = mkdtemp(buffer.data());
@@ -31,8 +35,15 @@ inline const std::string& scratch() {
     return folder;
 }
 
-// The engine as the game runs it, without drawing; the resources are the build's.
+// The engine as the game runs it, without drawing; the resources are the build's. The scratch
+// folder goes when the run ends.
 inline void startEngine() {
+    // Made first, so that it outlives the handler that removes it.
+    scratch();
+    std::atexit([] {
+        std::error_code ec;
+        std::filesystem::remove_all(scratch(), ec);
+    });
     engine::Log::setEchoEnabled(false);
     engine::RuntimeOptions options;
     options.backend = engine::BackendKind::Headless;
