@@ -19,6 +19,7 @@ add_executable(ia_artgen
   artgen/MenuArt.cpp
   artgen/UiArt.cpp
   artgen/BonusScreensArt.cpp
+  artgen/MapArt.cpp
   artgen/FontArt.cpp)
 target_link_libraries(ia_artgen PRIVATE PkgConfig::CAIRO ia_warnings)
 

@@ -2,6 +2,7 @@
 
 #include "AchievementScence.h"
 #include "GameScene.h"
+#include "LevelScene.h"
 #include "LotteryScene.h"
 #include "SettingLayer.h"
 #include "UIScene.h"
@@ -50,10 +51,7 @@ namespace ScreenFlow {
 
 engine::Scene* newHomeScene() { return UIScene::createScene(); }
 
-engine::Scene* newLevelMapScene() {
-    notAvailable("level map");
-    return nullptr;
-}
+engine::Scene* newLevelMapScene() { return LevelScene::createScene(); }
 
 engine::Scene* newRosterScene() {
     notAvailable("roster");

@@ -3,6 +3,8 @@ set(GAME_MENUS_SOURCES
   menus/BalanceCheck.cpp
   menus/CentredPanel.cpp
   menus/LayoutWidget.cpp
+  menus/LevelScene.cpp
+  menus/LevelScenePreGame.cpp
   menus/LotteryDay.cpp
   menus/LotteryOdds.cpp
   menus/LotteryScene.cpp
@@ -16,7 +18,7 @@ set(GAME_MENUS_SOURCES
   menus/SettingLayer.cpp
   menus/SidePanel.cpp
   menus/TextReplace.cpp
-  menus/TopBar.cpp
   menus/TopBannerLayer.cpp
+  menus/TopBar.cpp
   menus/UIScene.cpp
 )

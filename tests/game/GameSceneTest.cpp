@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "BattleSceneFixture.h"
+#include "LevelScene.h"
 #include "Bomb.h"
 #include "Coin.h"
 #include "SkillNode.h"
@@ -216,7 +217,10 @@ TEST_P(BadLevelTest, BattleDoesNotStartAndOffersAWayBack) {
     touchUp(at.x, at.y);
     frames(60);
     // The way back leads to the level map.
-    EXPECT_TRUE(logContains("level map screen not available yet"));
+    engine::Scene* running = engine::Director::getInstance()->getRunningScene();
+    ASSERT_NE(running, nullptr);
+    EXPECT_EQ(running->getChildByTag(GameScene::SceneTag), nullptr);
+    EXPECT_NE(dynamic_cast<LevelScene*>(running->getChildByTag(102)), nullptr);
 }
 
 const std::string kGood = levelText({}, {}, {hero(960, 640), enemy(1, 300, 300)});

@@ -179,12 +179,13 @@ TEST_F(StartupTest, BottomBarButtonsStoreTheirKeysAndPlayTheClick) {
     EXPECT_EQ(SettingsKeys::getInt(SettingsKeys::ShowRole), 0);
     tap(widget("shopBtn"));
     EXPECT_EQ(SettingsKeys::getInt(SettingsKeys::ToShop), 1);
+    // The home button has no handler here.
+    tap(widget("homeBtn"));
+    EXPECT_EQ(engine::AudioPlayer::getInstance()->getPlayedEffects().size(), 2u);
+    // Last: the level map replaces the home screen.
     tap(widget("copyBtn"));
     EXPECT_EQ(engine::AudioPlayer::getInstance()->getPlayedEffects(),
               (std::vector<std::string>{"music/button.mp3", "music/button.mp3", "music/button.mp3"}));
-    // The home button has no handler here.
-    tap(widget("homeBtn"));
-    EXPECT_EQ(engine::AudioPlayer::getInstance()->getPlayedEffects().size(), 3u);
 }
 
 TEST_F(StartupTest, SoundEffectsFollowTheStoredSwitch) {

@@ -4,7 +4,12 @@
 
 #include <string>
 
+#include <box2d/box2d.h>
+
 #include "AppDelegate.h"
+#include "Ball.h"
+#include "GameScene.h"
+#include "GameWinScene.h"
 #include "EngineTestEnv.h"
 #include "SceneManager.h"
 #include "SettingsKeys.h"
@@ -52,6 +57,37 @@ protected:
         return tapAndSettle(testenv::findInScene(name), "\"" + name + "\"");
     }
     SceneManager* data() const { return SceneManager::getInstance(); }
+
+    // The battle running now, or null.
+    GameScene* battle() const { return dynamic_cast<GameScene*>(scene()->getChildByTag(GameScene::SceneTag)); }
+    // A scripted player: once the countdown is over, every enemy is thrown against the left
+    // boundary; then the 5 s until the win overlay pass. True when the overlay is shown.
+    bool winBattleByScript() {
+        GameScene* game = battle();
+        if (!game) return false;
+        for (int i = 0; i < 600 && game->battleState == BattleReady; ++i) frames(1);
+        for (int i = 0; i < 1200 && !game->enemies.empty(); ++i) {
+            if (i % 20 == 0)
+                for (Ball* enemy : game->enemies) throwLeft(enemy);
+            frames(1);
+        }
+        for (int i = 0; i < 600 && !winOverlay(); ++i) frames(1);
+        frames(20);
+        return winOverlay() != nullptr;
+    }
+    GameWinScene* winOverlay() const {
+        GameScene* game = battle();
+        if (!game) return nullptr;
+        for (engine::Node* child : game->getChildren())
+            if (auto* found = dynamic_cast<GameWinScene*>(child)) return found;
+        return nullptr;
+    }
+    static void throwLeft(Ball* insect) {
+        b2Body* body = insect->getBody();
+        insect->setPosition(50, insect->getPositionY());
+        body->SetTransform(b2Vec2(50 / 32.f, insect->getPositionY() / 32.f), body->GetAngle());
+        body->SetLinearVelocity(b2Vec2(-40, 0));
+    }
 
     AppDelegate m_app;
     bool m_launched = false;

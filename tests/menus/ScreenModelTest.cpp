@@ -3,6 +3,8 @@
 
 #include "BalanceCheck.h"
 #include "LayoutWidget.h"
+#include "LevelScene.h"
+#include "UIScene.h"
 #include "MenuFixture.h"
 #include "MenuScreen.h"
 #include "ScreenCreate.h"
@@ -107,10 +109,10 @@ TEST_F(ScreenModelTest, HandlersActOnTheEndedTouchOnly) {
     touchMove(at.x + 300, at.y + 300);
     touchUp(at.x + 300, at.y + 300);
     frames(40);
-    EXPECT_EQ(stackDepth(), 1u);
-    std::size_t before = m_log.size();
+    EXPECT_NE(screen<UIScene>(), nullptr);
     ASSERT_TRUE(tapAndSettle("copyBtn"));
-    EXPECT_GT(m_log.size(), before);
+    EXPECT_EQ(screen<UIScene>(), nullptr);
+    EXPECT_NE(screen<LevelScene>(), nullptr);
 }
 
 TEST_F(ScreenModelTest, AScreenNotBuiltYetLogsOneLineAndTheButtonStaysPut) {

@@ -1,4 +1,8 @@
 ia_add_gtest(MenuTests
   SOURCES
     menus/ScreenModelTest.cpp
+    menus/LevelSceneTest.cpp
+    menus/SpecialLevelsTest.cpp
+    menus/LevelScreenshotTest.cpp
+    menus/ScreenLoopTest.cpp
   LIBS game)

@@ -28,6 +28,7 @@ void drawMenuArt(const Output& out);     // menu pictures, skill icons, shop car
 void drawUiArt(const Output& out);       // the UI kit
 void drawBonusScreensArt(const Output& out);  // the prize wheel, its pointer and backdrop, settings marks
 void drawFonts(const Output& out);       // bitmap fonts
+void drawMapPages(const Output& out);    // the level map's 8 pages (part of the UI kit)
 
 }  // namespace art
 

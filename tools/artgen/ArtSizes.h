@@ -144,6 +144,7 @@ inline constexpr PictureSize kPictureSizes[] = {
 inline constexpr PictureSize kCrawletSize{"crawlet%d.png", 200, 200};
 inline constexpr PictureSize kSkillIconSize{"skill%d.png", 96, 96};
 inline constexpr PictureSize kShopCardSize{"bank/shop%d.png", 160, 120};
+inline constexpr PictureSize kMapPageSize{"ui/map_page%d.png", 960, 640};
 
 // Sheet frames.
 inline constexpr PictureSize kFrameSizes[] = {

@@ -424,6 +424,7 @@ void drawUiArt(const Output& out) {
     tapPress(out);
     arrowDown(out);
     mapArt(out);
+    drawMapPages(out);
 }
 
 }  // namespace art
