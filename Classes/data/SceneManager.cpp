@@ -1,9 +1,8 @@
 #include "SceneManager.h"
 
-#include <climits>
 #include <cstdio>
-#include <cstdlib>
 
+#include "DecimalText.h"
 #include "GameScene.h"
 #include "ProgressWrite.h"
 #include "SQLiteDB.h"
@@ -144,12 +143,7 @@ std::string SceneManager::getKeyValue(const std::string& key) const {
 }
 
 int SceneManager::getIntValue(const std::string& key) const {
-    std::string text = getKeyValue(key);
-    // atoi's reading, clamped where atoi would overflow.
-    long long value = std::strtoll(text.c_str(), nullptr, 10);
-    if (value > INT_MAX) return INT_MAX;
-    if (value < INT_MIN) return INT_MIN;
-    return static_cast<int>(value);
+    return decimalTextValue(getKeyValue(key));
 }
 
 bool SceneManager::setIntValue(const std::string& key, int value) {
@@ -204,28 +198,34 @@ bool SceneManager::upgradeInsectValue(int insectId, const std::string& column) {
     return false;
 }
 
-void SceneManager::showAlertLack(int kind) {
+engine::ui::Widget* SceneManager::openAlertPanel(int kind, int tag, const char* getMorePicture) {
     engine::Director* director = engine::Director::getInstance();
     engine::Scene* scene = director->getRunningScene();
     if (!scene) {
         engine::log("showAlertLack: no running scene");
-        return;
+        return nullptr;
     }
-    scene->removeChildByTag(alertTag);
+    scene->removeChildByTag(tag);
     engine::ui::Widget* panel = engine::ui::loadLayout("AlertPanel.json");
     engine::Layer* layer = engine::Layer::create();
     layer->addChild(panel);
-    scene->addChild(layer, alertTag, alertTag);
+    scene->addChild(layer, tag, tag);
     engine::Size visible = director->getVisibleSize();
     layer->setPosition((visible.width - 960.f) / 2.f, (visible.height - 640.f) / 2.f);
-    alertLackType = kind;
 
     auto* title = dynamic_cast<engine::ui::TextBMFont*>(engine::ui::findWidgetByName(panel, "title"));
     if (title && (kind == AlertLackGold || kind == AlertLackGoldLottery)) title->setString(getKeyValue("lackGold"));
     if (title && kind == AlertLackStone) title->setString(getKeyValue("lackStone"));
+    if (auto* getMore = dynamic_cast<engine::ui::ImageView*>(engine::ui::findWidgetByName(panel, "getMore")))
+        getMore->loadTexture(getMorePicture);
+    return panel;
+}
 
-    if (auto* getMore = dynamic_cast<engine::ui::ImageView*>(engine::ui::findWidgetByName(panel, "getMore"))) {
-        getMore->loadTexture("a_1.png");
+void SceneManager::showAlertLack(int kind) {
+    engine::ui::Widget* panel = openAlertPanel(kind, alertTag, "a_1.png");
+    if (!panel) return;
+    alertLackType = kind;
+    if (auto* getMore = engine::ui::findWidgetByName(panel, "getMore")) {
         getMore->setTouchEnabled(true);
         getMore->addTouchEventListener([this](engine::Ref* sender, engine::ui::Widget::TouchEventType type) { gotoStore(sender, type); });
     }

@@ -4,7 +4,9 @@
 #include "GameScene.h"
 #include "LevelScene.h"
 #include "LotteryScene.h"
+#include "RoleScene.h"
 #include "SettingLayer.h"
+#include "ShopScence.h"
 #include "UIScene.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
@@ -14,8 +16,6 @@
 namespace {
 
 engine::Director* director() { return engine::Director::getInstance(); }
-
-void notAvailable(const char* screen) { engine::log("%s screen not available yet", screen); }
 
 // A pop may let go of the scene whose button handler is still running: keep it alive until
 // the frame ends.
@@ -53,15 +53,9 @@ engine::Scene* newHomeScene() { return UIScene::createScene(); }
 
 engine::Scene* newLevelMapScene() { return LevelScene::createScene(); }
 
-engine::Scene* newRosterScene() {
-    notAvailable("roster");
-    return nullptr;
-}
+engine::Scene* newRosterScene() { return RoleScene::createScene(); }
 
-engine::Scene* newShopScene() {
-    notAvailable("shop");
-    return nullptr;
-}
+engine::Scene* newShopScene() { return ShopScence::createScene(); }
 
 engine::Scene* newLotteryScene() { return LotteryScene::createScene(); }
 

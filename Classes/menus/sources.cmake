@@ -2,6 +2,7 @@ set(GAME_MENUS_SOURCES
   menus/AchievementScence.cpp
   menus/BalanceCheck.cpp
   menus/CentredPanel.cpp
+  menus/InsectLook.cpp
   menus/LayoutWidget.cpp
   menus/LevelScene.cpp
   menus/LevelScenePreGame.cpp
@@ -11,14 +12,20 @@ set(GAME_MENUS_SOURCES
   menus/MenuScreen.cpp
   menus/MenuTouch.cpp
   menus/PanelToggles.cpp
+  menus/RoleScene.cpp
+  menus/RoleSceneSkills.cpp
+  menus/RosterPurchase.cpp
   menus/SAchieveMent.cpp
   menus/SaveFailedNotice.cpp
   menus/ScreenFlow.cpp
   menus/ScreenRefresh.cpp
   menus/SettingLayer.cpp
+  menus/ShopOrder.cpp
+  menus/ShopScence.cpp
   menus/SidePanel.cpp
   menus/TextReplace.cpp
   menus/TopBannerLayer.cpp
   menus/TopBar.cpp
   menus/UIScene.cpp
+  menus/WidgetText.cpp
 )

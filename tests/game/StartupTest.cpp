@@ -173,19 +173,33 @@ TEST_F(StartupTest, ABrokenDatabaseIsLoggedAndTheGameRunsOnEmptyTables) {
 
 TEST_F(StartupTest, BottomBarButtonsStoreTheirKeysAndPlayTheClick) {
     launch();
-    engine::AudioPlayer::getInstance()->clearHistory();
-    tap(widget("roleBtn"));
-    EXPECT_TRUE(engine::UserDefault::getInstance()->hasKey("SHOW_ROLE"));
-    EXPECT_EQ(SettingsKeys::getInt(SettingsKeys::ShowRole), 0);
-    tap(widget("shopBtn"));
-    EXPECT_EQ(SettingsKeys::getInt(SettingsKeys::ToShop), 1);
+    engine::UserDefault* store = engine::UserDefault::getInstance();
+    engine::AudioPlayer* audio = engine::AudioPlayer::getInstance();
+    struct Press {
+        const char* button;
+        const char* key;
+        int stored;
+        size_t clicks;
+    };
+    // Each press leaves the home screen, so each starts from a new one. The shop opens its
+    // first page as if its tab were pressed, with a click of its own.
+    for (const Press& press : {Press{"roleBtn", "SHOW_ROLE", 0, 1}, Press{"shopBtn", "TOSHOP", 1, 2}, Press{"copyBtn", "", 0, 1}}) {
+        engine::Director::getInstance()->replaceScene(UIScene::createScene());
+        frames(1);
+        if (*press.key) store->setIntegerForKey(press.key, 7);
+        audio->clearHistory();
+        tap(widget(press.button));
+        if (*press.key) {
+            EXPECT_EQ(store->getIntegerForKey(press.key, -1), press.stored) << press.button;
+        }
+        EXPECT_EQ(audio->getPlayedEffects(), std::vector<std::string>(press.clicks, "music/button.mp3")) << press.button;
+    }
     // The home button has no handler here.
+    engine::Director::getInstance()->replaceScene(UIScene::createScene());
+    frames(1);
+    audio->clearHistory();
     tap(widget("homeBtn"));
-    EXPECT_EQ(engine::AudioPlayer::getInstance()->getPlayedEffects().size(), 2u);
-    // Last: the level map replaces the home screen.
-    tap(widget("copyBtn"));
-    EXPECT_EQ(engine::AudioPlayer::getInstance()->getPlayedEffects(),
-              (std::vector<std::string>{"music/button.mp3", "music/button.mp3", "music/button.mp3"}));
+    EXPECT_TRUE(audio->getPlayedEffects().empty());
 }
 
 TEST_F(StartupTest, SoundEffectsFollowTheStoredSwitch) {

@@ -48,13 +48,15 @@ protected:
         ASSERT_TRUE(tapAndSettle("homeBtn"));
         ASSERT_NE(screen<UIScene>(), nullptr);
     }
-    // home -> map -> pre-game (buy, close) -> pages -> lottery, achievements, settings -> the
-    // buttons of screens not built yet -> home
+    // home -> map -> pre-game (buy, close) -> pages -> lottery, achievements, settings ->
+    // roster -> shop -> home
     void menuLoop() {
         ASSERT_TRUE(tapAndSettle("copyBtn"));
         ASSERT_TRUE(tapAndSettle(node("special1"), "special node"));
         ASSERT_TRUE(tapAndSettle(testenv::findIn(map()->preGamePanel, "changeRole"), "change insect"));
         checkDepth();
+        ASSERT_TRUE(tapAndSettle("roleClose"));
+        ASSERT_NE(map(), nullptr);
         ASSERT_TRUE(tapAndSettle(testenv::findIn(map()->preGamePanel, "closeBtn"), "close"));
         ASSERT_TRUE(tapAndSettle("toRight"));
         ASSERT_TRUE(tapAndSettle("toLeft"));

@@ -15,7 +15,7 @@ constexpr Family kFamilies[] = {
     {"battle", art::drawBattleArt}, {"objects", art::drawObjectArt}, {"insects", art::drawInsectArt},
     {"effects", art::drawEffectArt}, {"menu", art::drawMenuArt},     {"ui", art::drawUiArt},
     {"bonus", art::drawBonusScreensArt},
-    {"fonts", art::drawFonts},
+    {"fonts", art::drawFonts},       {"rostershop", art::drawRosterShopArt},
 };
 }  // namespace
 

@@ -14,30 +14,12 @@ const Rgb kWhite = hex(0xffffff);
 const Rgb kInk = hex(0x2a1a0a);
 
 void panels(const Output& out) {
-    {
-        Canvas c = out.canvas("ui/panel.png");
-        cairo_t* cr = c.cr();
-        double w = c.width(), h = c.height();
-        roundedRect(cr, 2, 2, w - 4, h - 4, 26);
-        setColor(cr, hex(0x7a4a1e));
-        cairo_fill(cr);
-        roundedRect(cr, 7, 7, w - 14, h - 14, 21);
-        setColor(cr, hex(0xc08a4a));
-        cairo_fill(cr);
-        roundedRect(cr, 11, 11, w - 22, h - 22, 18);
-        fillLinear(cr, 0, 11, 0, h - 11, hex(0xfff6dc), hex(0xf4e2b4));
-        out.save("ui/panel.png", c);
-    }
-    {
-        Canvas c = out.canvas("ui/panel_dark.png");
-        cairo_t* cr = c.cr();
-        double w = c.width(), h = c.height();
-        roundedRect(cr, 3, 3, w - 6, h - 6, 24);
-        setColor(cr, hex(0x14202a, 0.82));
-        cairo_fill_preserve(cr);
-        stroke(cr, hex(0xd8f0ff, 0.85), 3);
-        out.save("ui/panel_dark.png", c);
-    }
+    Canvas light = out.canvas("ui/panel.png");
+    paintPanel(light.cr(), light.width(), light.height());
+    out.save("ui/panel.png", light);
+    Canvas dark = out.canvas("ui/panel_dark.png");
+    paintDarkPanel(dark.cr(), dark.width(), dark.height());
+    out.save("ui/panel_dark.png", dark);
 }
 
 void buttons(const Output& out) {
@@ -66,6 +48,65 @@ void buttons(const Output& out) {
     out.save("ui/close.png", close);
 }
 
+}  // namespace
+
+void paintPanel(cairo_t* cr, double w, double h) {
+    roundedRect(cr, 2, 2, w - 4, h - 4, 26);
+    setColor(cr, hex(0x7a4a1e));
+    cairo_fill(cr);
+    roundedRect(cr, 7, 7, w - 14, h - 14, 21);
+    setColor(cr, hex(0xc08a4a));
+    cairo_fill(cr);
+    roundedRect(cr, 11, 11, w - 22, h - 22, 18);
+    fillLinear(cr, 0, 11, 0, h - 11, hex(0xfff6dc), hex(0xf4e2b4));
+}
+
+void paintDarkPanel(cairo_t* cr, double w, double h) {
+    roundedRect(cr, 3, 3, w - 6, h - 6, 24);
+    setColor(cr, hex(0x14202a, 0.82));
+    cairo_fill_preserve(cr);
+    stroke(cr, hex(0xd8f0ff, 0.85), 3);
+}
+
+void gardenFloor(cairo_t* cr, double w, double h, uint32_t seed) {
+    cairo_rectangle(cr, 0, 0, w, h);
+    fillRadial(cr, w / 2, h / 2, w * 0.7, hex(0x8cc860), hex(0x4a8a34));
+    Random rnd(seed);
+    for (int i = 0; i < 40; ++i) glow(cr, rnd.range(0, w), rnd.range(0, h), rnd.range(30, 80), hex(0x6aaa44, 0.5));
+    for (int i = 0; i < 900; ++i) {
+        double x = rnd.range(0, w), y = rnd.range(0, h), a = rnd.range(-0.5, 0.5), l = rnd.range(6, 12);
+        cairo_move_to(cr, x, y);
+        cairo_line_to(cr, x + l * std::sin(a), y - l * std::cos(a));
+        stroke(cr, rnd.next() < 0.5 ? hex(0x3e7a2a, 0.8) : hex(0xaae07a, 0.8), 2);
+    }
+}
+
+void leaf(cairo_t* cr, double x, double y, double len, double wid, double angle, const Rgb& c) {
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_rotate(cr, angle);
+    cairo_move_to(cr, 0, 0);
+    cairo_curve_to(cr, len * 0.3, -wid, len * 0.7, -wid, len, 0);
+    cairo_curve_to(cr, len * 0.7, wid, len * 0.3, wid, 0, 0);
+    cairo_close_path(cr);
+    fillShaded(cr, len / 2, 0, len / 2, c, true);
+    stroke(cr, darker(c, 0.5), 3);
+    cairo_move_to(cr, 0, 0);
+    cairo_line_to(cr, len * 0.95, 0);
+    stroke(cr, darker(c, 0.35), 2);
+    cairo_restore(cr);
+}
+
+void paintBarFill(cairo_t* cr, const Rgb& light, const Rgb& dark) {
+    roundedRect(cr, 3, 3, 194, 18, 9);
+    fillLinear(cr, 0, 3, 0, 21, light, dark);
+    roundedRect(cr, 8, 5, 184, 6, 3);
+    setColor(cr, hex(0xffffff, 0.45));
+    cairo_fill(cr);
+}
+
+namespace {
+
 void bars(const Output& out) {
     Canvas bg = out.canvas("ui/bar_bg.png");
     roundedRect(bg.cr(), 1, 1, 198, 22, 11);
@@ -75,11 +116,7 @@ void bars(const Output& out) {
     out.save("ui/bar_bg.png", bg);
 
     Canvas fill = out.canvas("ui/bar_fill.png");
-    roundedRect(fill.cr(), 3, 3, 194, 18, 9);
-    fillLinear(fill.cr(), 0, 3, 0, 21, hex(0xb6f05a), hex(0x3a9a1a));
-    roundedRect(fill.cr(), 8, 5, 184, 6, 3);
-    setColor(fill.cr(), hex(0xffffff, 0.45));
-    cairo_fill(fill.cr());
+    paintBarFill(fill.cr(), hex(0xb6f05a), hex(0x3a9a1a));
     out.save("ui/bar_fill.png", fill);
 }
 
@@ -123,20 +160,6 @@ void slotAndAttack(const Output& out) {
     glossyDisc(cr, 70, 70, 56, hex(0xe0402a));
     paintGlyph(cr, Glyph::Play, 74, 71, 30, hex(0x6a0a00));
     out.save("ui/attack.png", attack);
-}
-
-// A garden floor with grass tufts, used by the home and map backgrounds.
-void gardenFloor(cairo_t* cr, double w, double h, uint32_t seed) {
-    cairo_rectangle(cr, 0, 0, w, h);
-    fillRadial(cr, w / 2, h / 2, w * 0.7, hex(0x8cc860), hex(0x4a8a34));
-    Random rnd(seed);
-    for (int i = 0; i < 40; ++i) glow(cr, rnd.range(0, w), rnd.range(0, h), rnd.range(30, 80), hex(0x6aaa44, 0.5));
-    for (int i = 0; i < 900; ++i) {
-        double x = rnd.range(0, w), y = rnd.range(0, h), a = rnd.range(-0.5, 0.5), l = rnd.range(6, 12);
-        cairo_move_to(cr, x, y);
-        cairo_line_to(cr, x + l * std::sin(a), y - l * std::cos(a));
-        stroke(cr, rnd.next() < 0.5 ? hex(0x3e7a2a, 0.8) : hex(0xaae07a, 0.8), 2);
-    }
 }
 
 void homeBackground(const Output& out) {
@@ -201,22 +224,6 @@ void logo(const Output& out) {
     paintInsect(cr, 2, 1, 0, InsectStyle::Normal);
     cairo_restore(cr);
     out.save("ui/logo.png", c);
-}
-
-void leaf(cairo_t* cr, double x, double y, double len, double wid, double angle, const Rgb& c) {
-    cairo_save(cr);
-    cairo_translate(cr, x, y);
-    cairo_rotate(cr, angle);
-    cairo_move_to(cr, 0, 0);
-    cairo_curve_to(cr, len * 0.3, -wid, len * 0.7, -wid, len, 0);
-    cairo_curve_to(cr, len * 0.7, wid, len * 0.3, wid, 0, 0);
-    cairo_close_path(cr);
-    fillShaded(cr, len / 2, 0, len / 2, c, true);
-    stroke(cr, darker(c, 0.5), 3);
-    cairo_move_to(cr, 0, 0);
-    cairo_line_to(cr, len * 0.95, 0);
-    stroke(cr, darker(c, 0.35), 2);
-    cairo_restore(cr);
 }
 
 void corners(const Output& out) {
