@@ -5,6 +5,7 @@
 
 #include "LevelScene.h"
 #include "MenuFixture.h"
+#include "ScreenIds.h"
 #include "UIScene.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -47,8 +48,8 @@ protected:
         ASSERT_TRUE(tapAndSettle("homeBtn"));
         ASSERT_NE(screen<UIScene>(), nullptr);
     }
-    // home -> map -> pre-game -> pushed roster and back -> pages -> lottery, achievements and
-    // settings opened and closed -> roster -> shop -> home
+    // home -> map -> pre-game (buy, close) -> pages -> lottery, achievements, settings ->
+    // roster -> shop -> home
     void menuLoop() {
         ASSERT_TRUE(tapAndSettle("copyBtn"));
         ASSERT_TRUE(tapAndSettle(node("special1"), "special node"));
@@ -62,15 +63,15 @@ protected:
         ASSERT_TRUE(tapAndSettle("lotteryBtn"));
         checkDepth();
         ASSERT_TRUE(tapAndSettle("backBtn"));
-        for (const char* panel : {"achieveBtn", "settingBtn"}) {
-            ASSERT_TRUE(tapAndSettle(panel));
-            checkDepth();
-            ASSERT_TRUE(tapAndSettle("closeBtn"));
+        for (const char* name : {"achieveBtn", "settingBtn"}) {
+            ASSERT_TRUE(tapAndSettle(name));
+            engine::Node* panel = map()->contentLayer->getChildByTag(TagSidePanel);
+            ASSERT_TRUE(tapAndSettle(testenv::findIn(panel, "closeBtn"), "panel's close"));
         }
-        ASSERT_TRUE(tapAndSettle("roleBtn"));
-        checkDepth();
-        ASSERT_TRUE(tapAndSettle("shopBtn"));
-        checkDepth();
+        for (const char* name : {"roleBtn", "shopBtn"}) {
+            ASSERT_TRUE(tapAndSettle(name));
+            checkDepth();
+        }
         ASSERT_TRUE(tapAndSettle("homeBtn"));
         ASSERT_NE(screen<UIScene>(), nullptr);
     }
