@@ -9,6 +9,8 @@
 
 struct HostOptions {
     bool help = false;
+    /// Debug lines on the terminal too.
+    bool verbose = false;
     engine::BackendKind backend = engine::BackendKind::Window;
     /// 0 runs until the window closes or the game ends.
     int frames = 0;

@@ -37,8 +37,9 @@ int main(int argc, char** argv) {
             return usageError("--data-dir: cannot create \"" + options.dataDir + "\"");
     }
 
-    engine::log("insect-arena starting");
+    engine::Log::setVerbose(options.verbose);
     if (!engine::Runtime::init(toRuntimeOptions(options))) return 1;
+    engine::log("insect-arena starting");
     int code = 0;
     {
         AppDelegate app;

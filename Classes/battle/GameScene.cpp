@@ -14,7 +14,7 @@
 #include "SceneManager.h"
 #include "SettingsKeys.h"
 #include "SoundControl.h"
-#include "UIScene.h"
+#include "ScreenFlow.h"
 #include "VRN_Reader.h"
 #include "funAI.h"
 
@@ -150,7 +150,7 @@ bool GameScene::init() {
     }
     battleState = BattleReady;
     if (!levelError.empty()) {
-        engine::log("battle cannot start: %s", levelError.c_str());
+        engine::logError("battle cannot start: %s", levelError.c_str());
         showLevelError();
         return true;
     }
@@ -161,6 +161,7 @@ bool GameScene::init() {
     insectTable = SceneManager::getInstance()->getInsectInfo();
     skillTable = SceneManager::getInstance()->getSkillInfo();
     initBox2D();
+    preloadBattleArt();
     initLevelMap(reader);
     return true;
 }
@@ -196,11 +197,12 @@ void GameScene::showLevelError() {
     back->setTitleText("Back");
     back->setName("levelErrorBack");
     back->setPosition(visible.width / 2, visible.height / 2 - 80);
-    back->addTouchEventListener([](engine::Ref*, engine::ui::Widget::TouchEventType type) {
-        if (type != engine::ui::Widget::TouchEventType::ENDED) return;
-        engine::Director::getInstance()->replaceScene(engine::TransitionFade::create(0.5f, UIScene::createScene()));
-    });
+    back->addTouchEventListener([this](engine::Ref* sender, engine::ui::Widget::TouchEventType type) { backToLevel(sender, type); });
     addChild(back, OverlayZOrder);
+}
+
+void GameScene::backToLevel(engine::Ref*, engine::ui::Widget::TouchEventType type) {
+    if (type == engine::ui::Widget::TouchEventType::ENDED) ScreenFlow::replaceWithLevelMap();
 }
 
 void GameScene::initBox2D() {
@@ -296,6 +298,7 @@ void GameScene::initLevelMap(VRN_Reader* reader) {
             enemyPointers.pushBack(pointer);
             insect->setTag(enemyTag);
             pointer->setTag(enemyTag);
+            insect->pointerSprite = pointer;
             ++enemyTag;
             setCollisionFilter(insect->getBody(), EnemyCategory);
             insect->setName("ball1222");
@@ -354,7 +357,13 @@ void GameScene::menuCloseCallback(engine::Ref*) {
 void GameScene::update(float dt) {
     world->Step(dt, 10, 10);
     world->ClearForces();
-    if (battleState == BattleReady || battleState == BattleOver) return;
+    if (battleState == BattleReady) return;
+    if (battleState == BattleOver) {
+        // Behind the overlay nothing plays on, but what finished still goes, so that bombs
+        // and coins left on the map cannot pile up for as long as the overlay stays.
+        removeFinishedPieces();
+        return;
+    }
 
     if (player && player->charging) {
         engine::log("ballAngle %f", double(aimAngle));
@@ -390,6 +399,15 @@ void GameScene::update(float dt) {
     updateDirection();
 }
 
+void GameScene::removeFinishedPieces() {
+    for (b2Body* body = world->GetBodyList(); body;) {
+        b2Body* next = body->GetNext();
+        auto* piece = reinterpret_cast<b2Sprite*>(body->GetUserData().pointer);
+        body = next;
+        if (piece && piece->getMode() == ModeFinished) removeFinishedPiece(piece);
+    }
+}
+
 void GameScene::spinByMode(b2Sprite* enemy) {
     b2Body* body = enemy->getBody();
     const int mode = enemy->getMode();
@@ -421,7 +439,8 @@ void GameScene::removeFinishedPiece(b2Sprite* piece) {
     // The lists and the layer may hold the last references.
     engine::RefPtr<b2Sprite> keep(piece);
     bool isEnemy = piece->getType() == TypeEnemy;
-    if (isEnemy) {
+    // Once an overlay shows, a knock-out adds nothing to the map.
+    if (isEnemy && battleState != BattleOver) {
         addGhost(piece->getPosition());
         showAddtionalCoin(piece->getPosition());
     }
@@ -574,6 +593,7 @@ void GameScene::hidePlayerAtEnd() {
 void GameScene::gameLose() {
     if (battleState == BattleOver || battleState == BattleWon) return;
     battleState = BattleOver;
+    stopHazards();
     if (player) addGhost(player->getPosition());
     SettingsKeys::setInt(SettingsKeys::CurrentGold, getGoldBonus());
     hidePlayerAtEnd();
@@ -593,6 +613,7 @@ void GameScene::showGameOver() {
 void GameScene::showGameWin() {
     if (battleState == BattleOver) return;
     battleState = BattleOver;
+    stopHazards();
     hidePlayerAtEnd();
     SoundControl::getInstance()->playWinSound();
     SettingsKeys::setInt(SettingsKeys::CurrentGold, getGoldBonus());

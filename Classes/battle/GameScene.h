@@ -178,6 +178,9 @@ public:
     bool bOwnSkill(Ball* insect, int number);
     void stroeSkill(int skillId);
     void skillOut(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
+    // The level map in place of the battle, on the ended touch (the way back from a level that
+    // cannot be played).
+    void backToLevel(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
     void showSkill(int skillId);
     // Caster c casts skill id s: its look and the zone operation (used for the player by
     // showSkill and for an enemy by the contact rules).
@@ -247,7 +250,10 @@ protected:
 private:
     // Why the level just read cannot be played; empty when it can.
     std::string levelProblem(VRN_Reader* reader) const;
-    // A level the build cannot use: a message on screen and a way back.
+    // Decodes everything a battle may show (effects, hazards, overlays and their fonts) so
+    // that nothing is loaded in the middle of play.
+    static void preloadBattleArt();
+    // A level the build cannot use: a message on screen and a way back to the level map.
     void showLevelError();
     void spinByMode(b2Sprite* enemy);
     // The spin an insect free to move keeps in `mode`: slowed by slime, fast when supersonic.
@@ -258,6 +264,10 @@ private:
     void hidePlayerAtEnd();
     // Removes a piece whose mode is 7, after the physics step.
     void removeFinishedPiece(b2Sprite* piece);
+    // Removes every piece whose mode is 7 (the frame loop behind an overlay).
+    void removeFinishedPieces();
+    // The battle is over: cannons, bomb droppers, sliders, movers and fade-out tiles stop.
+    void stopHazards();
     void applyInsectStats(Ball* insect, int row, int level);
     // The collision category and mask of the body's first fixture (by default it meets everything).
     static void setCollisionFilter(b2Body* body, uint16 category, uint16 mask = 0xFFFF);

@@ -6,6 +6,7 @@ set(GAME_BATTLE_SOURCES
   battle/GameSceneContact.cpp
   battle/GameSceneHazards.cpp
   battle/GameScenePickups.cpp
+  battle/GameScenePreload.cpp
   battle/GameSceneSkills.cpp
   battle/GameSceneTouch.cpp
   battle/GameOverScene.cpp

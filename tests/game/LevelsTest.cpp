@@ -1,4 +1,5 @@
-// The levels reached only through next-level (10 to 19) and the fallback level 0: each reads
+// The levels reached only through next-level (10 to 19), the special levels (101 to 103)
+// and the fallback level 0: each reads
 // on the shared map, builds, and can be played for a while without losing at once.
 
 #include <cmath>
@@ -77,6 +78,6 @@ TEST_P(LevelFileTest, BuildsAndPlaysWithoutEndingAtOnce) {
     EXPECT_EQ(game->battleState, BattlePlaying);
 }
 
-INSTANTIATE_TEST_SUITE_P(GameLevels, LevelFileTest, ::testing::Values(0, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19));
+INSTANTIATE_TEST_SUITE_P(GameLevels, LevelFileTest, ::testing::Values(0, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 101, 102, 103));
 
 }  // namespace

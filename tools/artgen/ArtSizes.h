@@ -125,6 +125,15 @@ inline constexpr PictureSize kPictureSizes[] = {
     {"ui/close.png", 64, 64},
     {"ui/bar_bg.png", 200, 24},
     {"ui/bar_fill.png", 200, 24},
+    {"ui/bar_mass.png", 200, 24},
+    {"ui/bar_speed.png", 200, 24},
+    {"ui/menu_bg.png", 960, 640},
+    {"ui/out_flag.png", 64, 64},
+    {"ui/skill_marker.png", 120, 120},
+    {"ui/card_bg.png", 224, 392},
+    {"ui/shop_card.png", 225, 332},
+    {"ui/skill_strip.png", 210, 54},
+    {"ui/buy_button.png", 180, 60},
     {"ui/icon_home.png", 72, 72},
     {"ui/icon_role.png", 72, 72},
     {"ui/icon_shop.png", 72, 72},
@@ -152,6 +161,10 @@ inline constexpr PictureSize kPictureSizes[] = {
     {"ui/arrow_down.png", 64, 64},
     {"ui/wheel.png", 420, 420},
     {"ui/wheel_pointer.png", 60, 90},
+    {"ui/lottery_bg.png", 960, 640},
+    {"ui/tick.png", 56, 56},
+    {"ui/hand_right.png", 96, 96},
+    {"ui/hand_left.png", 96, 96},
     {"ui/map_bg.png", 960, 640},
     {"ui/map_node.png", 96, 96},
     {"ui/map_node_special.png", 96, 96},
@@ -161,6 +174,7 @@ inline constexpr PictureSize kPictureSizes[] = {
 inline constexpr PictureSize kCrawletSize{"crawlet%d.png", 200, 200};
 inline constexpr PictureSize kSkillIconSize{"skill%d.png", 96, 96};
 inline constexpr PictureSize kShopCardSize{"bank/shop%d.png", 160, 120};
+inline constexpr PictureSize kMapPageSize{"ui/map_page%d.png", 960, 640};
 
 // Sheet frames.
 inline constexpr PictureSize kFrameSizes[] = {
