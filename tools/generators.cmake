@@ -15,6 +15,7 @@ add_executable(ia_artgen
   artgen/Props.cpp
   artgen/BattleArt.cpp
   artgen/ObjectArt.cpp
+  artgen/FloorArt.cpp
   artgen/EffectArt.cpp
   artgen/MenuArt.cpp
   artgen/UiArt.cpp
