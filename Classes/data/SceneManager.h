@@ -117,6 +117,10 @@ public:
 
     // The shortage alert over the running scene; at most one is shown.
     void showAlertLack(int kind);
+    // The alert's panel ("AlertPanel.json") on a new layer of the running scene at tag and
+    // z-order `tag` (an old one there is removed), titled for `kind`, with `getMorePicture`
+    // on its "getMore". The caller binds the buttons. Null without a running scene.
+    engine::ui::Widget* openAlertPanel(int kind, int tag, const char* getMorePicture);
     void gotoStore(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
     void closeAlert(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
 

@@ -80,7 +80,4 @@ private:
     void showStars(engine::ui::Widget* node, int stars);
     void jumpToPage();
     void addItemCards();
-    // One purchase: every value in one transaction; on failure nothing changes and the
-    // screen says so.
-    void pay(const std::string& itemKey, const std::string& balanceKey, int newBalance);
 };

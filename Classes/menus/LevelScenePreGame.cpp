@@ -2,25 +2,20 @@
 // start the battle, change the insect or close the panel.
 #include "LevelScene.h"
 
-#include <cctype>
-#include <climits>
-
+#include "InsectLook.h"
 #include "LayoutWidget.h"
 #include "MenuTouch.h"
-#include "ProgressWrite.h"
-#include "SaveFailedNotice.h"
 #include "SceneManager.h"
 #include "ScreenFlow.h"
 #include "SettingsKeys.h"
+#include "ShopOrder.h"
 #include "SidePanel.h"
 #include "SoundControl.h"
 #include "TextWrap.h"
+#include "WidgetText.h"
 #include "engine/Log.h"
-#include "engine/ui/ImageView.h"
 #include "engine/ui/LayoutReader.h"
-#include "engine/ui/LoadingBar.h"
 #include "engine/ui/ScrollView.h"
-#include "engine/ui/TextBMFont.h"
 
 using Kind = engine::ui::Widget::TouchEventType;
 
@@ -35,30 +30,6 @@ constexpr float ListWidth = 350.f;
 constexpr std::size_t DescriptionLineChars = 25;
 
 const char* const skillIconNames[4] = {"skill1", "skill2", "skill3", "skill4"};
-
-// The leading digits of a price text; 0 when it has none.
-int leadingNumber(const std::string& text) {
-    long long value = 0;
-    for (char c : text) {
-        if (!std::isdigit(static_cast<unsigned char>(c))) break;
-        value = value * 10 + (c - '0');
-        if (value > INT_MAX) return INT_MAX;
-    }
-    return static_cast<int>(value);
-}
-
-void showText(engine::Node* root, const char* layout, const char* name, const std::string& text) {
-    if (auto* label = LayoutWidget::findAs<engine::ui::TextBMFont>(root, layout, name)) label->setString(text);
-}
-
-void showPicture(engine::Node* root, const char* layout, const char* name, const std::string& file) {
-    if (auto* image = LayoutWidget::findAs<engine::ui::ImageView>(root, layout, name)) image->loadTexture(file);
-}
-
-void setBar(engine::Node* root, const char* name, double percent) {
-    if (auto* bar = LayoutWidget::findAs<engine::ui::LoadingBar>(root, LevelScene::PreGameLayout, name))
-        bar->setPercent(float(percent));
-}
 
 }  // namespace
 
@@ -117,39 +88,10 @@ void LevelScene::updateRole() {
         return;
     }
     SInsectInfo& insect = SceneManager::getInstance()->getInsectInfo()[r];
-    bool grown = insect.gotNum >= 15;
-    showText(preGamePanel, PreGameLayout, "roleName", grown ? insect.supperName : insect.nickName);
-    showPicture(preGamePanel, PreGameLayout, "rolePng",
-                "crawlet" + std::to_string(r + 1) + (grown ? "_1.png" : ".png"));
-
-    const int skillIds[4] = {insect.skill1, insect.skill2, insect.skill3, insect.skill4};
-    int* const skillLevels[4] = {&insect.lvSkill1, &insect.lvSkill2, &insect.lvSkill3, &insect.lvSkill4};
-    for (int k = 0; k < 4; ++k) {
-        SSkillInfo skill = SceneManager::getInstance()->getSkillInfoById(skillIds[k]);
-        auto* icon = dynamic_cast<engine::ui::ImageView*>(icons[k]);
-        if (icon) icon->loadTexture(skill.png);
-        if (*skillLevels[k] != 0) {
-            if (icon) icon->setColor(engine::Color3B(255, 255, 255));
-            continue;
-        }
-        if (icon) icon->setColor(engine::Color3B(100, 100, 100));
-        if (skillIds[k] == 0) {
-            // An empty slot: hidden, and the icons after it close the gap.
-            if (icons[k]) icons[k]->setVisible(false);
-            for (int later = 3; later > k; --later)
-                if (icons[later] && icons[later - 1]) icons[later]->setPosition(icons[later - 1]->getPosition());
-        } else if (skill.allowLevel <= insect.gotNum && insect.gotNum != 0) {
-            // Unlocked by the insect's level: active for the rest of this run (memory only).
-            *skillLevels[k] = 1;
-            if (icon) icon->setColor(engine::Color3B(255, 255, 255));
-        }
-    }
-
-    // k' is the level above the first one, counted as 1 for an insect not owned.
-    double k = insect.gotNum >= 1 ? insect.gotNum - 1 : 1;
-    setBar(preGamePanel, "mBar", (insect.m + insect.ma * k) / 11.0 * 100.0);
-    setBar(preGamePanel, "vBar", (insect.v0 + insect.va * k) / 65.0 * 100.0);
-    setBar(preGamePanel, "fBar", (insect.friction + insect.fa * k) / 38.0 * 100.0);
+    WidgetText::setLabel(preGamePanel, PreGameLayout, "roleName", InsectLook::displayName(insect));
+    WidgetText::setImage(preGamePanel, PreGameLayout, "rolePng", InsectLook::pictureFile(r, insect.gotNum));
+    InsectLook::showSkillSlots(insect, {icons[0], icons[1], icons[2], icons[3]}, InsectLook::InactiveLook::Grey);
+    InsectLook::showStatBars(preGamePanel, insect);
 }
 
 void LevelScene::updateBankItem(int itemId) {
@@ -158,15 +100,14 @@ void LevelScene::updateBankItem(int itemId) {
     for (engine::Node* card : list->getChildren()) {
         if (card->getTag() != itemId) continue;
         SBankInfo row = SceneManager::getInstance()->getBankInfoById(itemId);
-        showText(card, ItemCardLayout, "itemDesc", wrapWords(row.desc, DescriptionLineChars));
-        showPicture(card, ItemCardLayout, "nodePng", "bank/shop" + std::to_string(itemId) + ".png");
+        WidgetText::setLabel(card, ItemCardLayout, "itemDesc", wrapWords(row.desc, DescriptionLineChars));
+        WidgetText::setImage(card, ItemCardLayout, "nodePng", "bank/shop" + std::to_string(itemId) + ".png");
         if (engine::ui::Widget* buy = LayoutWidget::find(card, ItemCardLayout, "buyBtn")) {
             buy->setTag(itemId);
             MenuTouch::bind(buy, this, &LevelScene::buyGoods);
         }
-        const char* icon = row.type == PayTypeGold ? "gold.png" : row.type == PayTypeMoney ? "dollar.png" : "stone.png";
-        showPicture(card, ItemCardLayout, "payType", icon);
-        showText(card, ItemCardLayout, "price", row.price);
+        WidgetText::setImage(card, ItemCardLayout, "payType", itemPayIcon(row.type));
+        WidgetText::setLabel(card, ItemCardLayout, "price", row.price);
     }
 }
 
@@ -175,49 +116,8 @@ void LevelScene::buyGoods(engine::Ref* sender, Kind kind) {
     int id = static_cast<engine::Node*>(sender)->getTag();
     engine::log("tag------ %d ", id);
     SoundControl::getInstance()->playButtonClick();
-    SceneManager* manager = SceneManager::getInstance();
-    SBankInfo row = manager->getBankInfoById(id);
-    const int gold = manager->getIntValue("keldor");
-    const int stone = manager->getIntValue("tolvane");
-    const int price = leadingNumber(row.price);
-    switch (id) {
-    case 301:
-        if (checkGold(price)) pay("magnet", "keldor", gold - price);
-        return;
-    case 302:
-        if (checkGold(price)) pay("ankh", "keldor", gold - price);
-        return;
-    case 303:
-        if (checkStone(price)) pay("doubleCoins", "tolvane", stone - price);
-        return;
-    case 304:
-        if (checkStone(price)) pay("pearl", "tolvane", stone - price);
-        return;
-    default:
-        break;
-    }
-    bool stored = true;
-    if (row.type == PayTypeStone) {
-        if (!checkStone(price)) return;
-        stored = ProgressWrite().addInt("keldor", row.Num).setInt("tolvane", stone - price).commit();
-    } else if (row.type == PayTypeMoney) {
-        stored = ProgressWrite().addInt("tolvane", row.Num).commit();
-    } else {
-        return;
-    }
-    if (!stored) {
-        SaveFailedNotice::show();
-        return;
-    }
-    updatePackage();
-}
-
-void LevelScene::pay(const std::string& itemKey, const std::string& balanceKey, int newBalance) {
-    if (!ProgressWrite().addInt(itemKey, 1).setInt(balanceKey, newBalance).commit()) {
-        SaveFailedNotice::show();
-        return;
-    }
-    updatePackage();
+    ShopOrder order = shopOrderFor(SceneManager::getInstance()->getBankInfoById(id));
+    if (order.placeWith(*this)) updatePackage();
 }
 
 void LevelScene::closePreGame(engine::Ref*, Kind kind) {

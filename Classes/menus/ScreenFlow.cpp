@@ -2,6 +2,8 @@
 
 #include "GameScene.h"
 #include "LevelScene.h"
+#include "RoleScene.h"
+#include "ShopScence.h"
 #include "UIScene.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
@@ -50,15 +52,9 @@ engine::Scene* newHomeScene() { return UIScene::createScene(); }
 
 engine::Scene* newLevelMapScene() { return LevelScene::createScene(); }
 
-engine::Scene* newRosterScene() {
-    notAvailable("roster");
-    return nullptr;
-}
+engine::Scene* newRosterScene() { return RoleScene::createScene(); }
 
-engine::Scene* newShopScene() {
-    notAvailable("shop");
-    return nullptr;
-}
+engine::Scene* newShopScene() { return ShopScence::createScene(); }
 
 engine::Scene* newLotteryScene() {
     notAvailable("lottery");

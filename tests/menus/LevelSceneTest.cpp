@@ -1,6 +1,7 @@
 // The level map and its pre-game panel as a player uses them: every press goes through the
 // engine's touch dispatch.
 
+#include <cstdlib>
 #include <string>
 
 #include "LevelScene.h"
@@ -77,18 +78,20 @@ TEST_F(LevelSceneTest, FromHomeToANodeBuyStartWinAndBackToTheMap) {
     EXPECT_FALSE(testenv::tap(nodeButton(map, "level3"), "node 3 under the panel"));
 
     // Exactly enough gold: the magnet is bought and the counter shows 0.
-    ASSERT_TRUE(data()->setIntValue("keldor", 500));
+    const int magnetPrice = std::atoi(data()->getBankInfoById(301).price.c_str());
+    const int ankhPrice = std::atoi(data()->getBankInfoById(302).price.c_str());
+    ASSERT_TRUE(data()->setIntValue("keldor", magnetPrice));
     ASSERT_TRUE(tapAndSettle(buyButton(map, 301), "magnet's buy button"));
     EXPECT_EQ(data()->getIntValue("keldor"), 0);
     EXPECT_EQ(data()->getIntValue("magnet"), 1);
     EXPECT_EQ(text(map->topBar, "goldNum"), "0");
     // One gold short: the shortage alert, "TOSHOP" 0, nothing bought.
-    ASSERT_TRUE(data()->setIntValue("keldor", 799));
+    ASSERT_TRUE(data()->setIntValue("keldor", ankhPrice - 1));
     SettingsKeys::setInt(SettingsKeys::ToShop, 1);
     ASSERT_TRUE(tapAndSettle(buyButton(map, 302), "ankh's buy button"));
     EXPECT_NE(scene()->getChildByTag(alertTag), nullptr);
     EXPECT_EQ(SettingsKeys::getInt(SettingsKeys::ToShop), 0);
-    EXPECT_EQ(data()->getIntValue("keldor"), 799);
+    EXPECT_EQ(data()->getIntValue("keldor"), ankhPrice - 1);
     EXPECT_EQ(data()->getIntValue("ankh"), 0);
     ASSERT_TRUE(tapAndSettle(testenv::findIn(scene()->getChildByTag(alertTag), "closeBtn"), "alert's close"));
     EXPECT_EQ(scene()->getChildByTag(alertTag), nullptr);

@@ -6,3 +6,7 @@ ia_add_gtest(MenuTests
     menus/LevelScreenshotTest.cpp
     menus/ScreenLoopTest.cpp
   LIBS game)
+ia_add_gtest(RosterShopTests
+  SOURCES
+    menus/RosterShopScreenshotTest.cpp
+  LIBS game)
