@@ -47,19 +47,27 @@ protected:
         ASSERT_TRUE(tapAndSettle("homeBtn"));
         ASSERT_NE(screen<UIScene>(), nullptr);
     }
-    // home -> map -> pre-game (buy, close) -> pages -> the buttons of screens not built yet -> home
+    // home -> map -> pre-game -> roster pushed and closed -> pages -> shop -> home, and
+    // home -> roster -> map -> home
     void menuLoop() {
         ASSERT_TRUE(tapAndSettle("copyBtn"));
         ASSERT_TRUE(tapAndSettle(node("special1"), "special node"));
         ASSERT_TRUE(tapAndSettle(testenv::findIn(map()->preGamePanel, "changeRole"), "change insect"));
         checkDepth();
+        ASSERT_TRUE(tapAndSettle("roleClose"));
+        ASSERT_NE(map(), nullptr);
+        ASSERT_NE(map()->preGamePanel, nullptr);
         ASSERT_TRUE(tapAndSettle(testenv::findIn(map()->preGamePanel, "closeBtn"), "close"));
         ASSERT_TRUE(tapAndSettle("toRight"));
         ASSERT_TRUE(tapAndSettle("toLeft"));
-        for (const char* name : {"lotteryBtn", "achieveBtn", "settingBtn", "roleBtn", "shopBtn"}) {
-            ASSERT_TRUE(tapAndSettle(name));
-            checkDepth();
-        }
+        ASSERT_TRUE(tapAndSettle("shopBtn"));
+        checkDepth();
+        ASSERT_TRUE(tapAndSettle("homeBtn"));
+        ASSERT_NE(screen<UIScene>(), nullptr);
+        ASSERT_TRUE(tapAndSettle("roleBtn"));
+        checkDepth();
+        ASSERT_TRUE(tapAndSettle("copyBtn"));
+        ASSERT_NE(map(), nullptr);
         ASSERT_TRUE(tapAndSettle("homeBtn"));
         ASSERT_NE(screen<UIScene>(), nullptr);
     }
