@@ -5,6 +5,7 @@
 
 #include "LevelScene.h"
 #include "MenuFixture.h"
+#include "ScreenIds.h"
 #include "UIScene.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -47,16 +48,27 @@ protected:
         ASSERT_TRUE(tapAndSettle("homeBtn"));
         ASSERT_NE(screen<UIScene>(), nullptr);
     }
-    // home -> map -> pre-game (buy, close) -> pages -> the buttons of screens not built yet -> home
+    // home -> map -> pre-game (buy, close) -> pages -> lottery, achievements, settings ->
+    // roster -> shop -> home
     void menuLoop() {
         ASSERT_TRUE(tapAndSettle("copyBtn"));
         ASSERT_TRUE(tapAndSettle(node("special1"), "special node"));
         ASSERT_TRUE(tapAndSettle(testenv::findIn(map()->preGamePanel, "changeRole"), "change insect"));
         checkDepth();
+        ASSERT_TRUE(tapAndSettle("roleClose"));
+        ASSERT_NE(map(), nullptr);
         ASSERT_TRUE(tapAndSettle(testenv::findIn(map()->preGamePanel, "closeBtn"), "close"));
         ASSERT_TRUE(tapAndSettle("toRight"));
         ASSERT_TRUE(tapAndSettle("toLeft"));
-        for (const char* name : {"lotteryBtn", "achieveBtn", "settingBtn", "roleBtn", "shopBtn"}) {
+        ASSERT_TRUE(tapAndSettle("lotteryBtn"));
+        checkDepth();
+        ASSERT_TRUE(tapAndSettle("backBtn"));
+        for (const char* name : {"achieveBtn", "settingBtn"}) {
+            ASSERT_TRUE(tapAndSettle(name));
+            engine::Node* panel = map()->contentLayer->getChildByTag(TagSidePanel);
+            ASSERT_TRUE(tapAndSettle(testenv::findIn(panel, "closeBtn"), "panel's close"));
+        }
+        for (const char* name : {"roleBtn", "shopBtn"}) {
             ASSERT_TRUE(tapAndSettle(name));
             checkDepth();
         }

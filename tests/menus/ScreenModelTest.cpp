@@ -115,19 +115,6 @@ TEST_F(ScreenModelTest, HandlersActOnTheEndedTouchOnly) {
     EXPECT_NE(screen<LevelScene>(), nullptr);
 }
 
-TEST_F(ScreenModelTest, AScreenNotBuiltYetLogsOneLineAndTheButtonStaysPut) {
-    launch();
-    for (const char* name : {"roleBtn", "shopBtn", "copyBtn"}) {
-        engine::Scene* home = scene();
-        m_log.clear();
-        ASSERT_TRUE(tapAndSettle(name));
-        if (scene() != home) continue;  // that screen is built
-        EXPECT_EQ(m_log.size(), 1u) << name;
-        EXPECT_NE(m_log.at(0).find("not available yet"), std::string::npos) << m_log.at(0);
-        EXPECT_EQ(stackDepth(), 1u);
-    }
-}
-
 TEST_F(ScreenModelTest, RefreshFindsTheScreenBelowByItsStoredNumber) {
     launch();
     ProbeScreen* probe = runProbe();
