@@ -62,7 +62,8 @@ public:
         if (!m_ready) return;
         engine::FileUtils::getInstance()->setSearchPaths({m_dir, "height_960"});
         m_ready = SQLiteDB::sharedSQLiteDB()->Open("db.db");
-        SceneManager::getInstance()->setTeachingMode(2);
+        // Past the tutorial and its first loss: no tutorial tip or write at a battle's end.
+        SceneManager::getInstance()->setTeachingMode(15);
     }
     ~BenchBattle() {
         engine::Runtime::shutdown();

@@ -137,26 +137,33 @@ void BM_BattleEnd(benchmark::State& state) {
 }
 
 // The first battle of the process against the second, drawn offscreen: every frame from the
-// end of the set-up to the overlay (or 900 frames of play), the countdown included.
+// end of the set-up to the overlay (or 900 frames of play), the countdown included. The frame
+// that brings the new scene in (it tears the last one down and uploads what the set-up loaded)
+// is reported on its own.
 void BM_FirstAndSecondBattle(benchmark::State& state) {
     BenchBattle battle(engine::BackendKind::Offscreen);
     if (!battle.ready()) return state.SkipWithError("the offscreen engine or the database did not start");
-    std::vector<double> worst, means;
+    std::vector<double> worst, means, entering;
     for (auto _ : state) {
         for (int round = 0; round < 2; ++round) {
             battle.build(8);
+            auto begin = std::chrono::steady_clock::now();
+            engine::Runtime::stepFrame(bench::Frame);
+            entering.push_back(bench::microsSince(begin));
             std::vector<double> frames;
             for (int i = 0; i < 300 + 900 && !(i > 300 && battle.over()); ++i) {
                 if (battle.game()->battleState != BattleReady) battle.scriptedTouches();
-                const auto begin = std::chrono::steady_clock::now();
+                begin = std::chrono::steady_clock::now();
                 engine::Runtime::stepFrame(bench::Frame);
                 frames.push_back(bench::microsSince(begin));
             }
             // The battle ends lost, so that the overlay is part of both.
             battle.loseNextFrame();
-            const auto begin = std::chrono::steady_clock::now();
-            for (int i = 0; i < 30; ++i) engine::Runtime::stepFrame(bench::Frame);
-            frames.push_back(bench::microsSince(begin) / 30);
+            for (int i = 0; i < 30; ++i) {
+                begin = std::chrono::steady_clock::now();
+                engine::Runtime::stepFrame(bench::Frame);
+                frames.push_back(bench::microsSince(begin));
+            }
             worst.push_back(*std::max_element(frames.begin(), frames.end()));
             means.push_back(bench::mean(frames));
         }
@@ -167,6 +174,8 @@ void BM_FirstAndSecondBattle(benchmark::State& state) {
     state.counters["first_mean_us"] = means[0];
     state.counters["second_mean_us"] = means[1];
     state.counters["first_over_second"] = means[1] > 0 ? means[0] / means[1] : 0;
+    state.counters["first_entering_us"] = entering[0];
+    state.counters["second_entering_us"] = entering[1];
 }
 
 }  // namespace

@@ -2,6 +2,7 @@ set(ENGINE_SERVICES_SOURCES
   src/Log.cpp
   src/FileUtils.cpp
   src/Texture.cpp
+  src/PictureDecoder.cpp
   src/SpriteFrame.cpp
   src/UserDefault.cpp
   src/SettingsFileReader.cpp

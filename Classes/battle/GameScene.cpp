@@ -45,6 +45,7 @@ namespace {
 // One insect table row per kind.
 constexpr int InsectKinds = SceneManager::kInsectInfoCapacity;
 constexpr float WinDelaySeconds = 5.f;
+constexpr float PreloadDelay = 0.1f;
 constexpr int TimedLevel = 4;
 constexpr int TimedLevelSeconds = 30;
 constexpr int CoinsPerEnemy = 8;
@@ -162,8 +163,9 @@ bool GameScene::init() {
     insectTable = SceneManager::getInstance()->getInsectInfo();
     skillTable = SceneManager::getInstance()->getSkillInfo();
     initBox2D();
-    preloadBattleArt();
     initLevelMap(reader);
+    // Once the battle shows, while its ready tip and countdown run (4.2 s before play).
+    scheduleOnce([](float) { preloadBattleArt(); }, PreloadDelay, "preloadBattleArt");
     return true;
 }
 

@@ -253,8 +253,8 @@ protected:
 private:
     // Why the level just read cannot be played; empty when it can.
     std::string levelProblem(VRN_Reader* reader) const;
-    // Decodes everything a battle may show (effects, hazards, overlays and their fonts) so
-    // that nothing is loaded in the middle of play.
+    // Starts decoding everything a battle may show (effects, hazards, overlays and their
+    // fonts) in the background, so that nothing is decoded in the middle of play.
     static void preloadBattleArt();
     // A level the build cannot use: a message on screen and a way back to the level map.
     void showLevelError();

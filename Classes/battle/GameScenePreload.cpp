@@ -1,38 +1,39 @@
-// What a battle may show is decoded during its set-up: a picture, sheet or font loaded in the
-// middle of play would stall the frame that first shows it.
+// What a battle may show is decoded while its ready tip and countdown run, on the engine's
+// decoding thread: a picture decoded in the middle of play would stall the frame that first
+// shows it, and decoding it all before the first frame would slow the start.
 #include "GameScene.h"
 
-#include "engine/SpriteFrame.h"
+#include <string>
+#include <vector>
+
 #include "engine/Texture.h"
-#include "engine/ui/LayoutReader.h"
 
 namespace {
 
-// Sheets of effects, hazards, pickups, coins and the countdown.
-const char* const BattleSheets[] = {
-    "ReadRound.plist",  "ghostP.plist",    "newRiver.plist",    "shotBoom.plist",   "bombPlist.plist",
-    "coinPlist.plist",  "CoinPlist.plist", "FloatZonePlist.plist", "FloatN.plist", "defyCircleP.plist",
-    "freezingP.plist",  "slimeSkillP.plist", "supersonicP.plist", "stromShock.plist", "smallSkill.plist",
-    "StoneInsectP.plist", "fingerlist.plist",
+// The pictures of the sheets of effects, hazards, pickups, coins and the countdown (each
+// sheet is parsed, quickly, when first used).
+const char* const SheetPictures[] = {
+    "ReadRound.png",  "ghostP.png",     "newRiver.png",    "shotBoom.png",     "bombPlist.png",
+    "coinPlist.png",  "CoinPlist.png",  "FloatZonePlist.png", "FloatN.png",    "defyCircleP.png",
+    "freezingP.png",  "slimeSkillP.png", "supersonicP.png", "stromShock.png",  "smallSkill.png",
+    "StoneInsectP.png", "fingerlist.png",
 };
 
-// Whole pictures that pieces, hazards and overlays create on the way.
-const char* const BattlePictures[] = {
-    "coin1.png",  "zd.png",     "star1.png",          "maskWrite.png", "brokenWall.png", "oriWall.png",
-    "shield1.png", "powerH.png", "iceFreezing.png",   "mf.png",        "ny.png",         "particleTexture.png",
-    "timesup.png", "again.png",  "store.png",         "nextLevel.png", "gameoverTip.png", "toStoreTip.png",
+// Whole pictures that pieces, hazards and the overlays (with their fonts) show on the way.
+const char* const Pictures[] = {
+    "coin1.png",         "zd.png",           "star1.png",         "maskWrite.png",    "brokenWall.png",
+    "oriWall.png",       "shield1.png",      "powerH.png",        "iceFreezing.png",  "mf.png",
+    "ny.png",            "particleTexture.png", "timesup.png",    "again.png",        "store.png",
+    "nextLevel.png",     "gameoverTip.png",  "toStoreTip.png",    "ui/panel.png",     "ui/panel_dark.png",
+    "ui/button_blue.png", "ui/button_green.png", "ui/button_orange.png", "ui/lose_title.png", "ui/win_title.png",
+    "ui/light.png",      "ui/tap_press.png", "ui/arrow_down.png", "fonts/ui24_0.png", "fonts/ui32_0.png",
+    "fonts/ui48_0.png",
 };
-
-// The overlays' layouts: building one once loads its pictures and fonts.
-const char* const BattleLayouts[] = {"TapScene.json", "FailedPanel2.json", "CourseTip.json", "WinPanel2.json"};
 
 }  // namespace
 
 void GameScene::preloadBattleArt() {
-    engine::SpriteFrameCache* frames = engine::SpriteFrameCache::getInstance();
-    for (const char* sheet : BattleSheets) frames->addSpriteFramesWithFile(sheet);
-    engine::TextureCache* pictures = engine::TextureCache::getInstance();
-    for (const char* picture : BattlePictures) pictures->addImage(picture);
-    // The widgets themselves are thrown away with the frame's autorelease pool.
-    for (const char* layout : BattleLayouts) engine::ui::loadLayout(layout);
+    std::vector<std::string> files(std::begin(SheetPictures), std::end(SheetPictures));
+    files.insert(files.end(), std::begin(Pictures), std::end(Pictures));
+    engine::TextureCache::getInstance()->preloadImages(files);
 }

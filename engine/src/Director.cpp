@@ -11,6 +11,7 @@
 #include "engine/Ref.h"
 #include "engine/Scene.h"
 #include "engine/Scheduler.h"
+#include "engine/Texture.h"
 #include "engine/Transition.h"
 #include "engine/UserDefault.h"
 
@@ -142,6 +143,7 @@ void Director::mainLoop(float dt) {
     applyPendingScene();
     m_scheduler->update(dt);
     render();
+    TextureCache::getInstance()->adoptPreloaded(m_renderer);
     AutoreleasePool::instance().clear();
     // The settings changed during the frame reach the disk together, before the next one.
     UserDefault::flushPending();

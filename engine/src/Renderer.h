@@ -28,6 +28,8 @@ class Renderer {
 public:
     virtual ~Renderer() = default;
 
+    /// Readies a texture for drawing (an upload), so that its first draw costs no more than others.
+    virtual void prepare(const Texture& texture) {}
     /// Output pixels per design pixel along x and y (set at the start of each frame).
     virtual Vec2 pixelScale() const { return Vec2(1.f, 1.f); }
     /// A picture of the given size in output pixels to draw into; nullptr when the renderer

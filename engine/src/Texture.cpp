@@ -5,6 +5,8 @@
 
 #include <SDL_image.h>
 
+#include "PictureDecoder.h"
+#include "Renderer.h"
 #include "ResolvedNames.h"
 #include "TextureImpl.h"
 #include "engine/FileUtils.h"
@@ -34,14 +36,6 @@ bool everyPixelOpaque(const SDL_Surface* surface) {
             if (row[std::size_t(x) * 4 + 3] != 255) return false;
     }
     return true;
-}
-
-SDL_Surface* toRGBA32(SDL_Surface* decoded) {
-    if (!decoded) return nullptr;
-    if (decoded->format->format == SDL_PIXELFORMAT_RGBA32) return decoded;
-    SDL_Surface* converted = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(decoded);
-    return converted;
 }
 
 }  // namespace
@@ -93,7 +87,9 @@ Texture::Texture() : m_impl(std::make_unique<Impl>()) {}
 Texture::~Texture() = default;
 
 Texture* Texture::createFromFile(const std::string& fullPath) {
-    SDL_Surface* surface = toRGBA32(IMG_Load(fullPath.c_str()));
+    // A picture queued ahead of time is taken from the decoder, which may have it ready.
+    SDL_Surface* surface = nullptr;
+    if (!PictureDecoder::instance().take(fullPath, surface)) surface = decodePicture(fullPath);
     if (!surface) return nullptr;
     auto* texture = new Texture();
     texture->m_impl->surface = surface;
@@ -157,7 +153,30 @@ Texture* TextureCache::getTextureForKey(const std::string& file) const {
     return found != m_textures.end() ? found->second : nullptr;
 }
 
+void TextureCache::preloadImages(const std::vector<std::string>& files) {
+    for (const std::string& file : files) {
+        if (textureNames().find(file)) continue;
+        std::string fullPath = FileUtils::getInstance()->fullPathForFilename(file);
+        if (fullPath.empty() || m_textures.count(fullPath)) continue;
+        PictureDecoder::instance().queue(fullPath);
+    }
+}
+
+void TextureCache::adoptPreloaded(Renderer* renderer) {
+    std::string fullPath;
+    if (!PictureDecoder::instance().finishedPath(fullPath) || m_textures.count(fullPath)) return;
+    Texture* texture = Texture::createFromFile(fullPath);
+    if (!texture) {
+        log("cannot decode picture %s: %s", fullPath.c_str(), IMG_GetError());
+        return;
+    }
+    texture->retain();
+    m_textures.emplace(fullPath, texture);
+    if (renderer) renderer->prepare(*texture);
+}
+
 void TextureCache::removeAllTextures() {
+    PictureDecoder::instance().stop();
     textureNames().clear();
     auto textures = std::move(m_textures);
     m_textures.clear();

@@ -6,11 +6,14 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/Ref.h"
 #include "engine/Types.h"
 
 namespace engine {
+
+class Renderer;
 
 class Texture : public Ref {
 public:
@@ -46,6 +49,13 @@ public:
     /// one log line naming the file, and nullptr.
     Texture* addImage(const std::string& file);
     Texture* getTextureForKey(const std::string& file) const;
+    /// Starts decoding these files on a thread of their own, so that a later addImage() of
+    /// one finds it ready (or waits only for the rest of its decoding). Names that cannot be
+    /// found are left to addImage() to report.
+    void preloadImages(const std::vector<std::string>& files);
+    /// Turns one picture decoded ahead into a texture (and uploads it to `renderer`, if any);
+    /// the director calls it once a frame, so that a preloaded picture is ready to draw.
+    void adoptPreloaded(Renderer* renderer);
     void removeAllTextures();
 
 private:

@@ -234,6 +234,10 @@ void SdlRenderer::applyClip() {
         SDL_RenderSetClipRect(m_renderer, &m_clips.back());
 }
 
+void SdlRenderer::prepare(const Texture& texture) {
+    if (Texture::Impl* impl = texture.impl(); impl && impl->surface) impl->textureFor(m_renderer);
+}
+
 std::unique_ptr<RenderTarget> SdlRenderer::createTarget(int pixelsWide, int pixelsHigh) {
     if (pixelsWide <= 0 || pixelsHigh <= 0) return nullptr;
     SDL_RendererInfo info;

@@ -30,6 +30,7 @@ public:
     void popClip() override;
     void endFrame() override;
     bool savePNG(const char* path) override;
+    void prepare(const Texture& texture) override;
     Vec2 pixelScale() const override { return Vec2(m_scaleX, m_scaleY); }
     std::unique_ptr<RenderTarget> createTarget(int pixelsWide, int pixelsHigh) override;
     void beginTarget(RenderTarget& target, const Vec2& origin, const Color4B& clear) override;
