@@ -6,5 +6,6 @@ ia_add_gtest(MenuTests
   LIBS game)
 ia_add_gtest(RosterShopTests
   SOURCES
+    menus/RosterTest.cpp
     menus/RosterShopScreenshotTest.cpp
   LIBS game)
