@@ -1,146 +1,188 @@
-// One battle frame on a busy level: eight thinking enemies, posts and walls, and coins lying
-// on the map, on the headless engine. Reports the median frame, the mean Box2D step and
-// the step's share of the frame; the work outside the step should cost less than the step.
+// Battle frames on a busy level (moving hazards, a scripted charge, knock-outs, coins, each
+// battle played to its overlay), each figure beside its floor:
+// - the frame headless against a bare Box2D world given the game world's exact bodies and
+//   state before each step: (frame - floor) / floor;
+// - the drawing of the same frames offscreen;
+// - the frames in which a battle ends and in which it is left;
+// - the first battle of the process against the second.
+// Times are medians over frames unless a counter says worst.
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <unistd.h>
-#include <fstream>
-#include <string>
-#include <vector>
-
-#include "Coin.h"
-#include "GameScene.h"
-#include "SQLiteDB.h"
-#include "SceneManager.h"
-#include "SettingsKeys.h"
-#include "engine/Engine.h"
-#include "engine/Runtime.h"
+#include "BareWorld.h"
+#include "BattleBench.h"
 
 namespace {
 
-constexpr int BusyLevel = 90;
-constexpr int CoinsOnMap = 40;
-// A fresh battle after this many measured frames, before knock-outs thin it out.
-constexpr int FramesPerBattle = 240;
+using bench::BenchBattle;
 
-std::string busyLevelText() {
-    std::string text = "mapsize: 1920,1280\nfriction:2\nrange3:  1,3\nrange4:    1,3\nvalue5:    0\n"
-                       "flags:     0,0,0\nvalues7:   0,0\nblockSizes:0,16,4,9\n";
-    for (int j = 0; j < 4; ++j)
-        for (int i = 0; i < 4; ++i) text += "floor: 1," + std::to_string(240 + 480 * i) + "," + std::to_string(160 + 320 * j) + ",0,1,0\n";
-    text += "object:2,600,640,0,0.8,0\nobject:2,1320,640,0,0.8,0\nobject:1,960,300,0,1,0\nobject:1,960,980,0,1,0\n";
-    text += "insect:1,960,640,0,1,0,1,1,0,0,0,0,0\n";
-    const int spots[8][2] = {{400, 300}, {960, 1120}, {1520, 300}, {400, 980}, {1520, 980}, {300, 640}, {1620, 640}, {960, 160}};
-    for (int k = 0; k < 8; ++k) {
-        text += "insect:" + std::to_string(k + 1) + "," + std::to_string(spots[k][0]) + "," +
-                std::to_string(spots[k][1]) + "," + std::to_string(45 * k) + ",1,0,0,2,0,0,0,0,0\n";
-    }
-    return text;
-}
+// A battle is cut short after this many frames of play if no overlay came.
+constexpr int LongestBattle = 1800;
 
-class BusyBattle {
-public:
-    BusyBattle() {
-        m_dir = (std::filesystem::temp_directory_path() / ("ia-bench-" + std::to_string(::getpid()))).string() + "/";
-        std::filesystem::create_directories(m_dir);
-        engine::Log::setEchoEnabled(false);
-        engine::RuntimeOptions options;
-        options.backend = engine::BackendKind::Headless;
-        options.resourceRoot = IA_TEST_RESOURCE_ROOT;
-        options.writablePath = m_dir;
-        m_ready = engine::Runtime::init(options);
-        if (!m_ready) return;
-        engine::FileUtils::getInstance()->setSearchPaths({m_dir, "height_960"});
-        m_ready = SQLiteDB::sharedSQLiteDB()->Open("db.db");
-        std::ofstream(m_dir + std::to_string(BusyLevel) + ".txt") << busyLevelText();
-        SceneManager::getInstance()->setTeachingMode(2);
-        SettingsKeys::setInt(SettingsKeys::CurrentLevel, BusyLevel);
-    }
-    ~BusyBattle() {
-        engine::Runtime::shutdown();
-        std::error_code ec;
-        std::filesystem::remove_all(m_dir, ec);
-    }
-    bool ready() const { return m_ready; }
-
-    // A new battle played past its countdown, with coins strewn over the map.
-    GameScene* fresh() {
-        engine::Scene* scene = GameScene::createScene();
-        engine::Director* director = engine::Director::getInstance();
-        if (director->getRunningScene()) {
-            director->replaceScene(scene);
-        } else {
-            director->runWithScene(scene);
-        }
-        auto* game = static_cast<GameScene*>(scene->getChildByTag(GameScene::SceneTag));
-        srand48(12345);
-        for (int i = 0; i < 600 && game->battleState == BattleReady; ++i) engine::Runtime::stepFrame();
-        for (int i = 0; i < CoinsOnMap; ++i) {
-            engine::Vec2 at(float(100 + lrand48() % 1720), float(100 + lrand48() % 1080));
-            game->battleLayer->addChild(Coin::create(game, TypeCoin, at), 1100);
-        }
-        return game;
-    }
-
-private:
-    std::string m_dir;
-    bool m_ready = false;
-};
-
-double median(std::vector<double> values) {
-    if (values.empty()) return 0.0;
-    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
-    return values[values.size() / 2];
-}
+int framesFor(int enemies) { return enemies >= 512 ? 600 : enemies >= 128 ? 1200 : 2400; }
 
 void BM_BattleFrame(benchmark::State& state) {
-    BusyBattle battle;
-    if (!battle.ready()) {
-        state.SkipWithError("the headless engine or the database did not start");
-        return;
+    const int enemies = int(state.range(0));
+    BenchBattle battle(engine::BackendKind::Headless);
+    if (!battle.ready()) return state.SkipWithError("the headless engine or the database did not start");
+    GameScene* game = battle.start(enemies);
+    bench::BareWorld floor;
+    std::vector<double> frames, floors;
+    double enemyFrames = 0, bodyFrames = 0;
+    int framesInBattle = 0, battles = 1;
+    for (auto _ : state) {
+        battle.scriptedTouches();
+        floor.copyFrom(*game->world);
+        const double floorMicros = floor.step(bench::Frame);
+        const auto begin = std::chrono::steady_clock::now();
+        engine::Runtime::stepFrame(bench::Frame);
+        const double frame = bench::microsSince(begin);
+        state.SetIterationTime(frame / 1e6);
+        frames.push_back(frame);
+        floors.push_back(floorMicros);
+        enemyFrames += double(game->enemies.size());
+        bodyFrames += double(game->world->GetBodyCount());
+        if (battle.over() || ++framesInBattle == LongestBattle) {
+            state.PauseTiming();
+            game = battle.start(enemies);
+            framesInBattle = 0;
+            ++battles;
+            state.ResumeTiming();
+        }
     }
-    GameScene* game = battle.fresh();
-    std::vector<double> frameMicros;
-    std::vector<double> stepMicros;
-    double enemyFrames = 0;
+    const double frame = bench::median(frames), bare = bench::median(floors);
+    const double n = double(frames.size());
+    state.counters["frame_us"] = frame;
+    state.counters["floor_us"] = bare;
+    state.counters["over_floor"] = bare > 0 ? (frame - bare) / bare : 0;
+    state.counters["frame_per_enemy_us"] = frame / double(enemies);
+    state.counters["enemies_mean"] = enemyFrames / n;
+    state.counters["bodies_mean"] = bodyFrames / n;
+    state.counters["battles"] = battles;
+}
+
+// The same battles drawn offscreen at 960 x 640; the floor of a drawn frame is its update.
+void BM_BattleDraw(benchmark::State& state) {
+    const int enemies = int(state.range(0));
+    BenchBattle battle(engine::BackendKind::Offscreen);
+    if (!battle.ready()) return state.SkipWithError("the offscreen engine or the database did not start");
+    GameScene* game = battle.start(enemies);
+    engine::Director* director = engine::Director::getInstance();
+    std::vector<double> draws, updates;
     int framesInBattle = 0;
     for (auto _ : state) {
-        auto begin = std::chrono::steady_clock::now();
-        engine::Runtime::stepFrame(1.f / 60.f);
-        auto end = std::chrono::steady_clock::now();
-        double frame = std::chrono::duration<double, std::micro>(end - begin).count();
+        battle.scriptedTouches();
+        const auto begin = std::chrono::steady_clock::now();
+        engine::Runtime::stepFrame(bench::Frame);
+        const double frame = bench::microsSince(begin);
+        const double draw = director->getLastDrawSeconds() * 1e6;
         state.SetIterationTime(frame / 1e6);
-        frameMicros.push_back(frame);
-        stepMicros.push_back(game->world ? double(game->world->GetProfile().step) * 1000.0 : 0.0);
-        enemyFrames += double(game->enemies.size());
-        if (++framesInBattle == FramesPerBattle || game->battleState != BattlePlaying) {
+        draws.push_back(draw);
+        updates.push_back(frame - draw);
+        if (battle.over() || ++framesInBattle == LongestBattle / 4) {
             state.PauseTiming();
-            game = battle.fresh();
+            game = battle.start(enemies);
             framesInBattle = 0;
             state.ResumeTiming();
         }
     }
-    double frameTotal = 0, stepTotal = 0;
-    for (double f : frameMicros) frameTotal += f;
-    for (double s : stepMicros) stepTotal += s;
-    double share = frameTotal > 0 ? stepTotal / frameTotal : 0;
-    double n = frameMicros.empty() ? 1.0 : double(frameMicros.size());
-    state.counters["frame_median_us"] = median(frameMicros);
-    // Box2D times its step in whole microseconds, so the mean says more than the median.
-    state.counters["step_mean_us"] = stepTotal / n;
-    state.counters["enemies_mean"] = enemyFrames / n;
-    state.counters["step_share"] = share;
-    state.counters["outside_below_step"] = share > 0.5 ? 1 : 0;
+    (void)game;
+    const double draw = bench::median(draws);
+    state.counters["draw_us"] = draw;
+    state.counters["update_us"] = bench::median(updates);
+    state.counters["draw_worst_us"] = *std::max_element(draws.begin(), draws.end());
+    const double budget = enemies <= 8 ? 1500.0 : enemies >= 512 ? 16000.0 : 0.0;
+    if (budget > 0) state.counters["draw_within_budget"] = draw <= budget ? 1 : 0;
 }
 
-BENCHMARK(BM_BattleFrame)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(2400);
+// The end of a battle: the frame in which it is lost (the overlay is built), and the frame in
+// which its scene is replaced (the battle is torn down); the floor is an ordinary frame.
+void BM_BattleEnd(benchmark::State& state) {
+    const int enemies = int(state.range(0));
+    BenchBattle battle(engine::BackendKind::Headless);
+    if (!battle.ready()) return state.SkipWithError("the headless engine or the database did not start");
+    double worstEnd = 0, worstLeave = 0;
+    std::vector<double> ordinary;
+    for (auto _ : state) {
+        state.PauseTiming();
+        battle.start(enemies);
+        for (int i = 0; i < 120; ++i) {
+            battle.scriptedTouches();
+            const auto begin = std::chrono::steady_clock::now();
+            engine::Runtime::stepFrame(bench::Frame);
+            ordinary.push_back(bench::microsSince(begin));
+        }
+        battle.loseNextFrame();
+        state.ResumeTiming();
+        auto begin = std::chrono::steady_clock::now();
+        engine::Runtime::stepFrame(bench::Frame);
+        const double end = bench::microsSince(begin);
+        state.PauseTiming();
+        if (!battle.over()) return state.SkipWithError("the battle was not lost");
+        for (int i = 0; i < 30; ++i) engine::Runtime::stepFrame(bench::Frame);
+        engine::Director::getInstance()->replaceScene(engine::Scene::create());
+        state.ResumeTiming();
+        begin = std::chrono::steady_clock::now();
+        engine::Runtime::stepFrame(bench::Frame);
+        const double leave = bench::microsSince(begin);
+        state.SetIterationTime((end + leave) / 1e6);
+        worstEnd = std::max(worstEnd, end);
+        worstLeave = std::max(worstLeave, leave);
+    }
+    state.counters["lost_frame_worst_us"] = worstEnd;
+    state.counters["leave_frame_worst_us"] = worstLeave;
+    state.counters["ordinary_frame_us"] = bench::median(ordinary);
+    state.counters["stall_within_2ms"] = std::max(worstEnd, worstLeave) <= 2000.0 ? 1 : 0;
+}
+
+// The first battle of the process against the second, drawn offscreen: every frame from the
+// end of the set-up to the overlay (or 900 frames of play), the countdown included.
+void BM_FirstAndSecondBattle(benchmark::State& state) {
+    BenchBattle battle(engine::BackendKind::Offscreen);
+    if (!battle.ready()) return state.SkipWithError("the offscreen engine or the database did not start");
+    std::vector<double> worst, means;
+    for (auto _ : state) {
+        for (int round = 0; round < 2; ++round) {
+            battle.build(8);
+            std::vector<double> frames;
+            for (int i = 0; i < 300 + 900 && !(i > 300 && battle.over()); ++i) {
+                if (battle.game()->battleState != BattleReady) battle.scriptedTouches();
+                const auto begin = std::chrono::steady_clock::now();
+                engine::Runtime::stepFrame(bench::Frame);
+                frames.push_back(bench::microsSince(begin));
+            }
+            // The battle ends lost, so that the overlay is part of both.
+            battle.loseNextFrame();
+            const auto begin = std::chrono::steady_clock::now();
+            for (int i = 0; i < 30; ++i) engine::Runtime::stepFrame(bench::Frame);
+            frames.push_back(bench::microsSince(begin) / 30);
+            worst.push_back(*std::max_element(frames.begin(), frames.end()));
+            means.push_back(bench::mean(frames));
+        }
+        state.SetIterationTime((means[0] + means[1]) / 1e6);
+    }
+    state.counters["first_worst_us"] = worst[0];
+    state.counters["second_worst_us"] = worst[1];
+    state.counters["first_mean_us"] = means[0];
+    state.counters["second_mean_us"] = means[1];
+    state.counters["first_over_second"] = means[1] > 0 ? means[0] / means[1] : 0;
+}
 
 }  // namespace
 
-BENCHMARK_MAIN();
+// Each benchmark runs once per size: its figures are medians over many frames already.
+benchmark::internal::Benchmark* add(const char* name, void (*fn)(benchmark::State&)) {
+    return benchmark::RegisterBenchmark(name, fn)->UseManualTime()->Unit(benchmark::kMicrosecond)->Repetitions(1);
+}
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    // First, while the process has loaded nothing yet.
+    add("BM_FirstAndSecondBattle", BM_FirstAndSecondBattle)->Iterations(1);
+    for (int n : {8, 32, 128, 512}) add("BM_BattleFrame", BM_BattleFrame)->Arg(n)->Iterations(framesFor(n));
+    for (int n : {8, 32, 128, 512}) add("BM_BattleDraw", BM_BattleDraw)->Arg(n)->Iterations(framesFor(n) / 4);
+    for (int n : {8, 512}) add("BM_BattleEnd", BM_BattleEnd)->Arg(n)->Iterations(3);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -4,6 +4,7 @@ set(ENGINE_SERVICES_SOURCES
   src/Texture.cpp
   src/SpriteFrame.cpp
   src/UserDefault.cpp
+  src/SettingsFileReader.cpp
   src/AudioPlayer.cpp
   src/Application.cpp
   src/GLView.cpp

@@ -1,12 +1,12 @@
 #include "GameScene.h"
 
 #include <cstdlib>
-#include <ctime>
 #include <string>
 #include <vector>
 
 #include "Ball.h"
 #include "BattleOverlay.h"
+#include "BattleSeed.h"
 #include "Coin.h"
 #include "GameOverScene.h"
 #include "GameWinScene.h"
@@ -95,7 +95,7 @@ bool GameScene::init() {
     SettingsKeys::setInt(SettingsKeys::CurrentScene, SceneTag);
     engine::Size visible = engine::Director::getInstance()->getVisibleSize();
 
-    srand48(long(std::time(nullptr)));
+    BattleSeed::seedDraws();
     player = nullptr;
     bshowMissile = false;
     setGoldBonus(0);
@@ -150,7 +150,7 @@ bool GameScene::init() {
     }
     battleState = BattleReady;
     if (!levelError.empty()) {
-        engine::log("battle cannot start: %s", levelError.c_str());
+        engine::logError("battle cannot start: %s", levelError.c_str());
         showLevelError();
         return true;
     }
@@ -161,6 +161,7 @@ bool GameScene::init() {
     insectTable = SceneManager::getInstance()->getInsectInfo();
     skillTable = SceneManager::getInstance()->getSkillInfo();
     initBox2D();
+    preloadBattleArt();
     initLevelMap(reader);
     return true;
 }
@@ -297,6 +298,7 @@ void GameScene::initLevelMap(VRN_Reader* reader) {
             enemyPointers.pushBack(pointer);
             insect->setTag(enemyTag);
             pointer->setTag(enemyTag);
+            insect->pointerSprite = pointer;
             ++enemyTag;
             setCollisionFilter(insect->getBody(), EnemyCategory);
             insect->setName("ball1222");
@@ -355,7 +357,13 @@ void GameScene::menuCloseCallback(engine::Ref*) {
 void GameScene::update(float dt) {
     world->Step(dt, 10, 10);
     world->ClearForces();
-    if (battleState == BattleReady || battleState == BattleOver) return;
+    if (battleState == BattleReady) return;
+    if (battleState == BattleOver) {
+        // Behind the overlay nothing plays on, but what finished still goes, so that bombs
+        // and coins left on the map cannot pile up for as long as the overlay stays.
+        removeFinishedPieces();
+        return;
+    }
 
     if (player && player->charging) {
         engine::log("ballAngle %f", double(aimAngle));
@@ -391,6 +399,15 @@ void GameScene::update(float dt) {
     updateDirection();
 }
 
+void GameScene::removeFinishedPieces() {
+    for (b2Body* body = world->GetBodyList(); body;) {
+        b2Body* next = body->GetNext();
+        auto* piece = reinterpret_cast<b2Sprite*>(body->GetUserData().pointer);
+        body = next;
+        if (piece && piece->getMode() == ModeFinished) removeFinishedPiece(piece);
+    }
+}
+
 void GameScene::spinByMode(b2Sprite* enemy) {
     b2Body* body = enemy->getBody();
     const int mode = enemy->getMode();
@@ -422,7 +439,8 @@ void GameScene::removeFinishedPiece(b2Sprite* piece) {
     // The lists and the layer may hold the last references.
     engine::RefPtr<b2Sprite> keep(piece);
     bool isEnemy = piece->getType() == TypeEnemy;
-    if (isEnemy) {
+    // Once an overlay shows, a knock-out adds nothing to the map.
+    if (isEnemy && battleState != BattleOver) {
         addGhost(piece->getPosition());
         showAddtionalCoin(piece->getPosition());
     }
@@ -575,6 +593,7 @@ void GameScene::hidePlayerAtEnd() {
 void GameScene::gameLose() {
     if (battleState == BattleOver || battleState == BattleWon) return;
     battleState = BattleOver;
+    stopHazards();
     if (player) addGhost(player->getPosition());
     SettingsKeys::setInt(SettingsKeys::CurrentGold, getGoldBonus());
     hidePlayerAtEnd();
@@ -594,6 +613,7 @@ void GameScene::showGameOver() {
 void GameScene::showGameWin() {
     if (battleState == BattleOver) return;
     battleState = BattleOver;
+    stopHazards();
     hidePlayerAtEnd();
     SoundControl::getInstance()->playWinSound();
     SettingsKeys::setInt(SettingsKeys::CurrentGold, getGoldBonus());

@@ -8,7 +8,7 @@
 // physics step, never inside it.
 //
 // Random draws of a battle all come from the C library's 48-bit generator (lrand48()),
-// seeded with the time in seconds by the set-up.
+// seeded by the set-up (BattleSeed: the time in seconds, or a fixed seed for a replay).
 
 #include <box2d/box2d.h>
 
@@ -250,6 +250,9 @@ protected:
 private:
     // Why the level just read cannot be played; empty when it can.
     std::string levelProblem(VRN_Reader* reader) const;
+    // Decodes everything a battle may show (effects, hazards, overlays and their fonts) so
+    // that nothing is loaded in the middle of play.
+    static void preloadBattleArt();
     // A level the build cannot use: a message on screen and a way back to the level map.
     void showLevelError();
     void spinByMode(b2Sprite* enemy);
@@ -261,6 +264,10 @@ private:
     void hidePlayerAtEnd();
     // Removes a piece whose mode is 7, after the physics step.
     void removeFinishedPiece(b2Sprite* piece);
+    // Removes every piece whose mode is 7 (the frame loop behind an overlay).
+    void removeFinishedPieces();
+    // The battle is over: cannons, bomb droppers, sliders, movers and fade-out tiles stop.
+    void stopHazards();
     void applyInsectStats(Ball* insect, int row, int level);
     // The collision category and mask of the body's first fixture (by default it meets everything).
     static void setCollisionFilter(b2Body* body, uint16 category, uint16 mask = 0xFFFF);

@@ -81,13 +81,7 @@ void GameScene::updateDirection() {
     for (engine::Sprite* pointer : enemyPointers) pointer->setVisible(false);
 
     for (Ball* enemy : enemies) {
-        engine::Sprite* pointer = nullptr;
-        for (engine::Sprite* candidate : enemyPointers) {
-            if (candidate->getTag() == enemy->getTag()) {
-                pointer = candidate;
-                break;
-            }
-        }
+        engine::Sprite* pointer = enemy->pointerSprite;
         if (!pointer) return;
         pointer->setVisible(false);
         if (player->getMode() == ModeFinished || enemy->getMode() == ModeFinished) {

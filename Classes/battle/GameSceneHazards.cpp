@@ -321,6 +321,12 @@ void GameScene::shutDownCannon() {
     }
 }
 
+void GameScene::stopHazards() {
+    shutDownCannon();
+    for (b2Sprite* piece : mapObjects) piece->stopAllActions();
+    stopZoneAction();
+}
+
 void GameScene::addBomb(Node* dropper, void* /*data*/) {
     const float x = dropper->getPositionX() - 65.f;
     const float y = float(randBelow(2 * int(dropper->getPositionY()) - 80) + 40);

@@ -4,12 +4,15 @@
 #include <string>
 
 #include "BattleOverlay.h"
+#include "ProgressNotice.h"
+#include "ProgressWrite.h"
 #include "SceneManager.h"
 #include "ScreenFlow.h"
 #include "SettingsKeys.h"
 
 #include "engine/Actions.h"
 #include "engine/Director.h"
+#include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
@@ -73,7 +76,8 @@ bool GameWinScene::init() {
         if (Widget* again = BattleOverlay::widget(panel, "againBtn")) again->setPosition(next->getPosition());
     }
 
-    creditRewards(panel);
+    // The player is told when the win's credits could not be stored.
+    if (!creditRewards(panel)) ProgressNotice::show(this);
     recordStars(panel);
     animateStars(panel);
     addChild(panelLayer);
@@ -94,10 +98,11 @@ void GameWinScene::addCourseTip(Widget* panel) {
         }
     }
     addChild(tipLayer, 33, 33);
-    SceneManager::getInstance()->setTeachingMode(2);
+    // Stored with the win's credits, so the tip is shown again if they could not be.
+    tutorialWon = true;
 }
 
-void GameWinScene::creditRewards(Widget* panel) {
+bool GameWinScene::creditRewards(Widget* panel) {
     // Stone reward: a draw below the level number, halved above 2.
     stoneReward = 0;
     if (levelNumber > 0) {
@@ -108,12 +113,15 @@ void GameWinScene::creditRewards(Widget* panel) {
     int gold = SettingsKeys::getInt(SettingsKeys::CurrentGold);
     showNumber(BattleOverlay::widget(panel, "goldNum"), gold);
 
-    SceneManager* manager = SceneManager::getInstance();
-    int stonesBefore = manager->getIntValue("tolvane");
-    manager->setIntValue("tolvane", stonesBefore + stoneReward);
-    int goldBefore = manager->getIntValue("keldor");
-    manager->setIntValue("keldor", goldBefore + gold);
+    int stonesBefore = SceneManager::getInstance()->getIntValue("tolvane");
+    // Stones, gold and the tutorial's end land together or not at all.
+    ProgressWrite credit;
+    credit.addInt("tolvane", stoneReward).addInt("keldor", gold);
+    if (tutorialWon) credit.setInt("courseOrder", 2);
+    engine::log("win: crediting %d stones and %d gold", stoneReward, gold);
+    bool stored = credit.commit();
     SettingsKeys::setInt(SettingsKeys::Stone, stonesBefore);
+    return stored;
 }
 
 void GameWinScene::recordStars(Widget* panel) {

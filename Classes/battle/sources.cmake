@@ -1,10 +1,12 @@
 set(GAME_BATTLE_SOURCES
   battle/BattleOverlay.cpp
+  battle/BattleSeed.cpp
   battle/GameScene.cpp
   battle/GameSceneCamera.cpp
   battle/GameSceneContact.cpp
   battle/GameSceneHazards.cpp
   battle/GameScenePickups.cpp
+  battle/GameScenePreload.cpp
   battle/GameSceneSkills.cpp
   battle/GameSceneTouch.cpp
   battle/GameOverScene.cpp

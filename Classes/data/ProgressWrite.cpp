@@ -66,13 +66,14 @@ ProgressWrite& ProgressWrite::statement(std::string what, std::string sql, std::
 
 bool ProgressWrite::commit() {
     if (!m_valid) {
-        engine::log("progress could not be saved: %s: not a stored value", m_invalidWhat.c_str());
+        engine::logError("progress could not be saved: %s: not a stored value", m_invalidWhat.c_str());
         return false;
     }
     if (m_steps.empty()) return true;
     SQLiteDB* db = SQLiteDB::sharedSQLiteDB();
     if (!db->BeginTransaction()) {
-        engine::log("progress could not be saved: %s: %s", m_steps.front().what.c_str(), db->GetLastErrorMsg().c_str());
+        engine::logError("progress could not be saved: %s: %s", m_steps.front().what.c_str(),
+                         db->GetLastErrorMsg().c_str());
         return false;
     }
     for (const Step& step : m_steps) {
@@ -80,14 +81,14 @@ bool ProgressWrite::commit() {
         if (!ran || (step.needsRow && db->changes() == 0)) {
             std::string error = ran ? "no such row" : db->GetLastErrorMsg();
             db->RollbackTransaction();
-            engine::log("progress could not be saved: %s: %s", step.what.c_str(), error.c_str());
+            engine::logError("progress could not be saved: %s: %s", step.what.c_str(), error.c_str());
             return false;
         }
     }
     if (!db->CommitTransaction()) {
         std::string error = db->GetLastErrorMsg();
         db->RollbackTransaction();
-        engine::log("progress could not be saved: %s: %s", m_steps.front().what.c_str(), error.c_str());
+        engine::logError("progress could not be saved: %s: %s", m_steps.front().what.c_str(), error.c_str());
         return false;
     }
     for (const Step& step : m_steps)

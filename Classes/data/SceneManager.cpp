@@ -1,5 +1,6 @@
 #include "SceneManager.h"
 
+#include <cmath>
 #include <cstdio>
 
 #include "DecimalText.h"
@@ -8,6 +9,7 @@
 #include "SQLiteDB.h"
 #include "ScreenFlow.h"
 #include "SettingsKeys.h"
+#include "TableLoad.h"
 #include "engine/Director.h"
 #include "engine/Layer.h"
 #include "engine/Log.h"
@@ -25,39 +27,10 @@ SInsectInfo insectInfoTable[SceneManager::kInsectInfoCapacity];
 SBankInfo bankInfoTable[SceneManager::kBankInfoCapacity];
 int alertLackType = 0;
 
-const SQLiteField* column(const SQLiteRow& row, const char* name) {
-    auto it = row.find(name);
-    return it == row.end() ? nullptr : it->second;
-}
-
-// A missing column (or a blob) reads as the field's zero value.
-int readInt(const SQLiteRow& row, const char* name) {
-    const SQLiteField* field = column(row, name);
-    return field ? field->intValue() : 0;
-}
-double readDouble(const SQLiteRow& row, const char* name) {
-    const SQLiteField* field = column(row, name);
-    return field ? field->doubleValue() : 0.0;
-}
-std::string readText(const SQLiteRow& row, const char* name) {
-    const SQLiteField* field = column(row, name);
-    return field ? field->stringValue() : std::string();
-}
-
-// Runs the select and hands rows to `fill` from slot 0; rows beyond the capacity are dropped.
-template <class Record, class Fill>
-void loadTable(const char* sql, Record* table, int capacity, Fill fill) {
-    SQLiteResult* rows = SQLiteDB::sharedSQLiteDB()->FetchRows(sql);
-    int slot = 0;
-    for (SQLiteRow* row : *rows) {
-        if (slot >= capacity) break;
-        if (row) fill(*row, table[slot]);
-        ++slot;
-    }
-    if (static_cast<int>(rows->size()) > capacity)
-        engine::log("%s: %d rows, only the first %d are used", sql, static_cast<int>(rows->size()), capacity);
-    SQLiteDB::FreeResult(rows);
-}
+using TableLoad::loadTable;
+using TableLoad::readDouble;
+using TableLoad::readInt;
+using TableLoad::readText;
 
 void fillKeyValue(const SQLiteRow& row, SKeyValue& record) {
     record.key = readText(row, "key");
@@ -113,6 +86,48 @@ void fillBankInfo(const SQLiteRow& row, SBankInfo& record) {
     record.desc = readText(row, "desc");
 }
 
+// The physics stats of an insect row, with the range Box2D and the charge can use.
+struct PhysicsStat {
+    const char* column;
+    double SInsectInfo::*field;
+    bool zeroAllowed;
+    // What the pieces themselves start with, for a value that neither the row nor the seed
+    // can give.
+    double fallback;
+};
+constexpr PhysicsStat kPhysicsStats[] = {
+    {"m", &SInsectInfo::m, false, 0.2},      {"ma", &SInsectInfo::ma, true, 0.0}, {"v0", &SInsectInfo::v0, true, 1.0},
+    {"maxV", &SInsectInfo::maxV, false, 18.0}, {"va", &SInsectInfo::va, true, 0.0},
+};
+// Far beyond any playable value, and small enough that the density of any level stays finite.
+constexpr double kLargestStat = 1e6;
+
+bool usable(const PhysicsStat& stat, double value) {
+    return std::isfinite(value) && value <= kLargestStat && (value > 0.0 || (stat.zeroAllowed && value == 0.0));
+}
+
+// A density or speed Box2D would refuse (zero or negative mass, NaN) never reaches a body:
+// the seed's value for that insect takes its place in memory.
+void checkPhysicsStats() {
+    SQLiteResult* seedRows = SQLiteDB::sharedSQLiteDB()->FetchRows("select * from seed.insectInfo");
+    for (SInsectInfo& record : insectInfoTable) {
+        if (record.insectId == 0) continue;
+        const SQLiteRow* seedRow = nullptr;
+        for (const SQLiteRow* row : *seedRows)
+            if (row && readInt(*row, "insectId") == record.insectId) seedRow = row;
+        for (const PhysicsStat& stat : kPhysicsStats) {
+            double stored = record.*stat.field;
+            if (usable(stat, stored)) continue;
+            double seedValue = seedRow ? readDouble(*seedRow, stat.column) : stat.fallback;
+            if (!usable(stat, seedValue)) seedValue = stat.fallback;
+            engine::logWarning("insect %d: stored %s = %g cannot be used in a battle: %g is used instead", record.insectId,
+                        stat.column, stored, seedValue);
+            record.*stat.field = seedValue;
+        }
+    }
+    SQLiteDB::FreeResult(seedRows);
+}
+
 SKeyValue* findKey(const std::string& key) {
     for (int slot = SceneManager::kKeyValueCapacity - 1; slot >= 0; --slot)
         if (keyValueTable[slot].key == key) return &keyValueTable[slot];
@@ -161,6 +176,7 @@ bool SceneManager::init() {
     loadTable("select * from keyValue", keyValueTable, kKeyValueCapacity, fillKeyValue);
     loadTable("select * from skillInfo", skillInfoTable, kSkillInfoCapacity, fillSkillInfo);
     loadTable("select * from insectInfo", insectInfoTable, kInsectInfoCapacity, fillInsectInfo);
+    checkPhysicsStats();
     loadTable("select * from bankInfo", bankInfoTable, kBankInfoCapacity, fillBankInfo);
     return true;
 }

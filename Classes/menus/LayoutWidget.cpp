@@ -6,12 +6,12 @@ namespace LayoutWidget {
 
 engine::ui::Widget* find(engine::Node* root, const char* layout, const char* name) {
     engine::ui::Widget* found = root ? engine::ui::findWidgetByName(root, name) : nullptr;
-    if (!found) engine::log("%s has no widget \"%s\": that control is left out", layout, name);
+    if (!found) engine::logWarning("%s has no widget \"%s\": that control is left out", layout, name);
     return found;
 }
 
 void logWrongKind(const char* layout, const char* name) {
-    engine::log("%s: widget \"%s\" is of another kind: that control is left out", layout, name);
+    engine::logWarning("%s: widget \"%s\" is of another kind: that control is left out", layout, name);
 }
 
 }  // namespace LayoutWidget

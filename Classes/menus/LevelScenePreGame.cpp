@@ -27,7 +27,7 @@ constexpr int ListedItemsAbove = 300;
 constexpr float CardScale = 0.95f;
 constexpr float CardRowHeight = 72.f;
 constexpr float ListWidth = 350.f;
-constexpr std::size_t DescriptionLineChars = 26;
+constexpr std::size_t DescriptionLineChars = 25;
 
 const char* const skillIconNames[4] = {"skill1", "skill2", "skill3", "skill4"};
 

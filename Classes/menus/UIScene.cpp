@@ -5,6 +5,8 @@
 
 #include "LayoutWidget.h"
 #include "MenuTouch.h"
+#include "ProgressNotice.h"
+#include "SQLiteDB.h"
 #include "ScreenCreate.h"
 #include "ScreenFlow.h"
 #include "SettingsKeys.h"
@@ -72,6 +74,9 @@ bool UIScene::init() {
     MenuTouch::bind(LayoutWidget::find(bottomBar, "BottomBar.json", "copyBtn"), this, &UIScene::menuLevel);
 
     startFlyAnimation(home);
+    // Damaged or read-only saved data is told once, on the first home screen.
+    std::string notice = SQLiteDB::sharedSQLiteDB()->takeStartupNotice();
+    if (!notice.empty()) ProgressNotice::show(this, notice, 8.f);
     return true;
 }
 

@@ -4,19 +4,23 @@ set(GAME_MENUS_SOURCES
   menus/LayoutWidget.cpp
   menus/LevelScene.cpp
   menus/LevelScenePreGame.cpp
+  menus/LotteryDay.cpp
+  menus/LotteryOdds.cpp
   menus/MenuScreen.cpp
   menus/MenuTouch.cpp
   menus/RoleScene.cpp
   menus/RoleSceneSkills.cpp
   menus/RosterPurchase.cpp
+  menus/SAchieveMent.cpp
   menus/SaveFailedNotice.cpp
   menus/ScreenFlow.cpp
   menus/ScreenRefresh.cpp
   menus/ShopOrder.cpp
   menus/ShopScence.cpp
   menus/SidePanel.cpp
-  menus/TopBar.cpp
+  menus/TextReplace.cpp
   menus/TopBannerLayer.cpp
+  menus/TopBar.cpp
   menus/UIScene.cpp
   menus/WidgetText.cpp
 )

@@ -43,6 +43,8 @@ public:
     // Player only.
     engine::Sprite* markerSprite = nullptr;
     engine::Sprite* shadowSprite = nullptr;
+    // Enemy only: its off-screen pointer, one of the battle's enemyPointers (which owns it).
+    engine::Sprite* pointerSprite = nullptr;
     // Where an enemy is heading (pixels).
     engine::Vec2 targetPoint;
     float targetDistance = 0.f;

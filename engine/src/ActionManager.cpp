@@ -65,11 +65,12 @@ void ActionManager::dropEntryIfEmpty(Entry& entry) {
 void ActionManager::finishRemoval(std::vector<Action*>& removed, bool stop) {
     // Stopping or releasing may run arbitrary destructors that come back here, so the
     // actions were taken out of the tables first.
+    // The emptied slots stay until the next frame compacts the table once: compacting here
+    // would make removing many nodes quadratic.
     for (Action* a : removed) {
         if (stop) a->stop();
         a->release();
     }
-    if (!m_updating && m_needsCompaction) compact();
 }
 
 template <class Match>
@@ -107,6 +108,7 @@ void ActionManager::removeAllActions() {
     for (Entry& entry : m_entries)
         if (entry.target) takeActions(entry, [](Action*) { return true; }, false, removed);
     finishRemoval(removed, true);
+    if (!m_updating) compact();
 }
 
 Action* ActionManager::getActionByTag(int tag, const Node* target) const {
@@ -160,7 +162,6 @@ void ActionManager::update(float dt) {
         target->release();
     }
     m_updating = false;
-    if (m_needsCompaction) compact();
 }
 
 void ActionManager::compact() {

@@ -33,34 +33,35 @@ void Animate::startWithTarget(Node* target) {
         m_originalFrame->release();
         m_originalFrame = nullptr;
     }
-    auto* sprite = dynamic_cast<Sprite*>(target);
-    if (sprite && m_animation->getRestoreOriginalFrame()) {
-        m_originalFrame = sprite->getSpriteFrame();
+    m_sprite = dynamic_cast<Sprite*>(target);
+    if (m_sprite && m_animation->getRestoreOriginalFrame()) {
+        m_originalFrame = m_sprite->getSpriteFrame();
         m_originalFrame->retain();
     }
 }
 
 void Animate::update(float t) {
-    auto* sprite = dynamic_cast<Sprite*>(m_target);
     const auto& frames = m_animation->getFrames();
-    if (!sprite || frames.empty()) return;
+    if (!m_sprite || frames.empty()) return;
     // Frame i (counting over all loops) is shown from i * delay on; the last stays at the end.
     const int units = int(frames.size() * std::max(m_animation->getLoops(), 1u));
     float delay = m_animation->getDelayPerUnit();
-    int unit = delay > 0.f ? int(std::floor((t * m_duration + detail::kTimeEpsilon) / delay)) : units - 1;
+    // t is never negative, so the conversion truncates like a floor.
+    int unit = delay > 0.f ? int((t * m_duration + detail::kTimeEpsilon) / delay) : units - 1;
     if (unit >= units || t >= 1.f) unit = units - 1;
     if (unit < 0) unit = 0;
     if (unit == m_currentFrame) return;
     m_currentFrame = unit;
-    sprite->setSpriteFrame(frames[std::size_t(unit) % frames.size()]);
+    m_sprite->setSpriteFrame(frames[std::size_t(unit) % frames.size()]);
 }
 
 void Animate::stop() {
     if (m_originalFrame) {
-        if (auto* sprite = dynamic_cast<Sprite*>(m_target)) sprite->setSpriteFrame(m_originalFrame);
+        if (m_sprite) m_sprite->setSpriteFrame(m_originalFrame);
         m_originalFrame->release();
         m_originalFrame = nullptr;
     }
+    m_sprite = nullptr;
     ActionInterval::stop();
 }
 

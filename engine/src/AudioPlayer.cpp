@@ -6,6 +6,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include "ResolvedNames.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 
@@ -19,6 +20,8 @@ struct MixerData {
     Mix_Music* music = nullptr;
     std::string musicPath;
     std::set<std::string> reportedMissing;
+    // Full paths by name, so that an effect played again is not looked up on disk again.
+    ResolvedNames<std::string> paths;
 };
 
 MixerData& mixer() {
@@ -28,8 +31,11 @@ MixerData& mixer() {
 
 // The full path of a sound, or empty with one log line per missing name.
 std::string resolveSound(const std::string& file) {
+    if (const std::string* known = mixer().paths.find(file)) return *known;
     std::string fullPath = FileUtils::getInstance()->fullPathForFilename(file);
-    if (fullPath.empty() && mixer().reportedMissing.insert(file).second) log("sound file not found: %s", file.c_str());
+    if (fullPath.empty() && mixer().reportedMissing.insert(file).second)
+        logWarning("sound file not found: %s", file.c_str());
+    if (!fullPath.empty()) mixer().paths.remember(file, fullPath);
     return fullPath;
 }
 
@@ -38,7 +44,7 @@ Mix_Chunk* loadChunk(const std::string& fullPath) {
     auto found = chunks.find(fullPath);
     if (found != chunks.end()) return found->second;
     Mix_Chunk* chunk = Mix_LoadWAV(fullPath.c_str());
-    if (!chunk) log("cannot decode sound %s: %s", fullPath.c_str(), Mix_GetError());
+    if (!chunk) logWarning("cannot decode sound %s: %s", fullPath.c_str(), Mix_GetError());
     // A sound that cannot be decoded is remembered as such, so it is reported once.
     chunks.emplace(fullPath, chunk);
     return chunk;
@@ -52,6 +58,7 @@ AudioPlayer* AudioPlayer::getInstance() {
 }
 
 void AudioPlayer::playEffect(const std::string& file) {
+    if (m_played.size() == HistoryLength) m_played.erase(m_played.begin());
     m_played.push_back(file);
     std::string fullPath = resolveSound(file);
     if (fullPath.empty() || !m_deviceOpen) return;
@@ -73,7 +80,7 @@ void AudioPlayer::playBackgroundMusic(const std::string& file, bool loop) {
         if (data.music) Mix_FreeMusic(data.music);
         data.music = Mix_LoadMUS(fullPath.c_str());
         data.musicPath = fullPath;
-        if (!data.music) log("cannot decode music %s: %s", fullPath.c_str(), Mix_GetError());
+        if (!data.music) logWarning("cannot decode music %s: %s", fullPath.c_str(), Mix_GetError());
     }
     if (data.music) Mix_PlayMusic(data.music, loop ? -1 : 1);
 }
@@ -87,12 +94,12 @@ void AudioPlayer::stopBackgroundMusic() {
 bool AudioPlayer::openDevice() {
     if (m_deviceOpen) return true;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        log("no sound: %s", SDL_GetError());
+        logWarning("no sound: %s", SDL_GetError());
         return false;
     }
     Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        log("no sound: %s", Mix_GetError());
+        logWarning("no sound: %s", Mix_GetError());
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;

@@ -1,6 +1,7 @@
 #include "engine/Director.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "Renderer.h"
 #include "engine/ActionManager.h"
@@ -11,6 +12,7 @@
 #include "engine/Scene.h"
 #include "engine/Scheduler.h"
 #include "engine/Transition.h"
+#include "engine/UserDefault.h"
 
 namespace engine {
 
@@ -124,18 +126,25 @@ void Director::drawScene() {
 
 void Director::render() {
     if (!m_renderer) return;
+    const auto begin = std::chrono::steady_clock::now();
     m_renderer->beginFrame(Color4B(0, 0, 0, 255));
     if (m_runningScene) m_runningScene->visit(*m_renderer, AffineTransform::IDENTITY, 255);
     m_renderer->endFrame();
+    m_lastDrawSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
 }
 
 void Director::mainLoop(float dt) {
-    if (!m_animating) return;
+    if (!m_animating) {
+        UserDefault::flushPending();
+        return;
+    }
     m_deltaTime = dt;
     applyPendingScene();
     m_scheduler->update(dt);
     render();
     AutoreleasePool::instance().clear();
+    // The settings changed during the frame reach the disk together, before the next one.
+    UserDefault::flushPending();
     ++m_totalFrames;
 }
 

@@ -96,14 +96,19 @@ void FileUtils::setResourceRoot(const std::string& folder) {
     std::error_code ec;
     fs::path absolute = folder.empty() ? fs::path() : fs::absolute(folder, ec);
     m_resourceRoot = ec ? folder : absolute.string();
+    ++m_pathsGeneration;
 }
 
-void FileUtils::setSearchPaths(const std::vector<std::string>& paths) { m_searchPaths = paths; }
+void FileUtils::setSearchPaths(const std::vector<std::string>& paths) {
+    m_searchPaths = paths;
+    ++m_pathsGeneration;
+}
 
 void FileUtils::setWritablePath(const std::string& folder) {
     m_writablePath = withTrailingSlash(folder);
+    ++m_pathsGeneration;
     if (!m_writablePath.empty() && !createDirectory(m_writablePath))
-        log("cannot create the writable folder %s", m_writablePath.c_str());
+        logError("cannot create the writable folder %s", m_writablePath.c_str());
 }
 
 std::string FileUtils::getWritablePath() const {

@@ -7,6 +7,7 @@
 
 #include <pugixml.hpp>
 
+#include "ResolvedNames.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "engine/Texture.h"
@@ -14,6 +15,12 @@
 namespace engine {
 
 namespace {
+
+// The sheet names already loaded, so that asking again needs no look-up on disk.
+ResolvedNames<bool>& loadedSheetNames() {
+    static auto* names = new ResolvedNames<bool>();
+    return *names;
+}
 
 // A frame read from a sheet, before its texture is known.
 struct SheetFrame {
@@ -152,20 +159,24 @@ SpriteFrameCache* SpriteFrameCache::getInstance() {
 }
 
 bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
+    if (loadedSheetNames().find(plist)) return true;
     std::string fullPath = FileUtils::getInstance()->fullPathForFilename(plist);
     if (fullPath.empty()) {
-        log("sprite sheet not found: %s", plist.c_str());
+        logWarning("sprite sheet not found: %s", plist.c_str());
         return false;
     }
-    if (m_loadedSheets.count(fullPath)) return true;
+    if (m_loadedSheets.count(fullPath)) {
+        loadedSheetNames().remember(plist, true);
+        return true;
+    }
 
     pugi::xml_document doc;
     pugi::xml_parse_result parsed = doc.load_file(fullPath.c_str());
     pugi::xml_node root = doc.child("plist").child("dict");
     pugi::xml_node framesDict = dictValue(root, "frames");
     if (!parsed || !framesDict || std::strcmp(framesDict.name(), "dict") != 0) {
-        log("sprite sheet %s is not a property list of frames%s%s", fullPath.c_str(), parsed ? "" : ": ",
-            parsed ? "" : parsed.description());
+        logWarning("sprite sheet %s is not a property list of frames%s%s", fullPath.c_str(), parsed ? "" : ": ",
+                   parsed ? "" : parsed.description());
         return false;
     }
 
@@ -175,7 +186,7 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
         frame.name = key.child_value();
         pugi::xml_node dict = nextElement(key);
         if (!dict || std::strcmp(dict.name(), "dict") != 0 || !readFrame(dict, frame)) {
-            log("sprite sheet %s: frame \"%s\" cannot be read", fullPath.c_str(), frame.name.c_str());
+            logWarning("sprite sheet %s: frame \"%s\" cannot be read", fullPath.c_str(), frame.name.c_str());
             return false;
         }
         frames.push_back(frame);
@@ -187,12 +198,12 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
     // TextureCache logs a missing or broken picture.
     Texture* texture = TextureCache::getInstance()->addImage(texturePath);
     if (!texture) {
-        log("sprite sheet %s: no texture, no frames loaded", fullPath.c_str());
+        logWarning("sprite sheet %s: no texture, no frames loaded", fullPath.c_str());
         return false;
     }
     for (const SheetFrame& frame : frames) {
         if (!fitsTexture(frame, *texture)) {
-            log("sprite sheet %s: frame \"%s\" lies outside its texture", fullPath.c_str(), frame.name.c_str());
+            logWarning("sprite sheet %s: frame \"%s\" lies outside its texture", fullPath.c_str(), frame.name.c_str());
             return false;
         }
     }
@@ -201,6 +212,7 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
         addSpriteFrame(SpriteFrame::create(texture, frame.rect, frame.rotated, frame.offset, frame.originalSize),
                        frame.name);
     m_loadedSheets.insert(fullPath);
+    loadedSheetNames().remember(plist, true);
     return true;
 }
 
@@ -223,7 +235,7 @@ void SpriteFrameCache::addSpriteFrame(SpriteFrame* frame, const std::string& nam
 SpriteFrame* SpriteFrameCache::getSpriteFrameByName(const std::string& name) const {
     auto found = m_frames.find(name);
     if (found != m_frames.end()) return found->second;
-    log("sprite frame not found: %s", name.c_str());
+    logWarning("sprite frame not found: %s", name.c_str());
     return nullptr;
 }
 
@@ -232,6 +244,7 @@ void SpriteFrameCache::removeSpriteFrames() {
     m_frames.clear();
     for (auto& entry : frames) entry.second->release();
     m_loadedSheets.clear();
+    loadedSheetNames().clear();
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 
 #include <SDL_image.h>
 
+#include "ResolvedNames.h"
 #include "TextureImpl.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
@@ -17,6 +18,12 @@ namespace {
 std::unordered_set<Texture::Impl*>& liveImpls() {
     static auto* impls = new std::unordered_set<Texture::Impl*>();
     return *impls;
+}
+
+// The texture each name asked for gave (held by the cache's table of full paths).
+ResolvedNames<Texture*>& textureNames() {
+    static auto* names = new ResolvedNames<Texture*>();
+    return *names;
 }
 
 SDL_Surface* toRGBA32(SDL_Surface* decoded) {
@@ -42,7 +49,7 @@ SDL_Texture* Texture::Impl::textureFor(SDL_Renderer* renderer) {
     if (found != uploaded.end()) return found->second;
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
     if (!texture) {
-        log("cannot upload a texture: %s", SDL_GetError());
+        logError("cannot upload a texture: %s", SDL_GetError());
         return nullptr;
     }
     // The pictures carry straight (not premultiplied) alpha.
@@ -98,20 +105,25 @@ TextureCache* TextureCache::getInstance() {
 }
 
 Texture* TextureCache::addImage(const std::string& file) {
+    if (Texture* const* known = textureNames().find(file)) return *known;
     std::string fullPath = FileUtils::getInstance()->fullPathForFilename(file);
     if (fullPath.empty()) {
-        log("picture not found: %s", file.c_str());
+        logWarning("picture not found: %s", file.c_str());
         return nullptr;
     }
     auto found = m_textures.find(fullPath);
-    if (found != m_textures.end()) return found->second;
+    if (found != m_textures.end()) {
+        textureNames().remember(file, found->second);
+        return found->second;
+    }
     Texture* texture = Texture::createFromFile(fullPath);
     if (!texture) {
-        log("cannot decode picture %s: %s", fullPath.c_str(), IMG_GetError());
+        logWarning("cannot decode picture %s: %s", fullPath.c_str(), IMG_GetError());
         return nullptr;
     }
     texture->retain();
     m_textures.emplace(fullPath, texture);
+    textureNames().remember(file, texture);
     return texture;
 }
 
@@ -123,6 +135,7 @@ Texture* TextureCache::getTextureForKey(const std::string& file) const {
 }
 
 void TextureCache::removeAllTextures() {
+    textureNames().clear();
     auto textures = std::move(m_textures);
     m_textures.clear();
     for (auto& entry : textures) entry.second->release();

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <thread>
 
 #include <nlohmann/json.hpp>
@@ -15,6 +16,7 @@
 #include "EngineTestEnv.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
+#include "engine/Runtime.h"
 #include "engine/UserDefault.h"
 
 namespace fs = std::filesystem;
@@ -47,6 +49,7 @@ protected:
     }
     void TearDown() override {
         UserDefault::destroyInstance();
+        UserDefault::setKnownKeys({});
         engine::Log::setSink(nullptr);
         std::error_code ec;
         fs::remove_all(m_dir, ec);
@@ -86,33 +89,143 @@ TEST_F(UserDefaultTest, ValuesSurviveARestartAndMissingKeysGiveTheirDefaults) {
     EXPECT_TRUE(m_log.empty());
 }
 
-TEST_F(UserDefaultTest, EveryWriteIsOnDiskAtOnceAndLeavesNoTemporaryFile) {
-    UserDefault::getInstance()->setIntegerForKey("Skarnel_Day", 12);
+// A batch of changes is read back from memory at once and reaches the disk in one write.
+TEST_F(UserDefaultTest, ABatchOfWritesIsReadBackAtOnceAndOnDiskAfterOneFlush) {
+    UserDefault* store = UserDefault::getInstance();
+    store->setIntegerForKey("Skarnel_Day", 12);
+    store->setIntegerForKey("Skarnel_Day", 13);
+    store->setStringForKey("Skarnel_Skill_Tree", "011111111");
+    EXPECT_EQ(store->getIntegerForKey("Skarnel_Day"), 13);
+    EXPECT_TRUE(store->hasPendingChanges());
+    EXPECT_FALSE(fs::exists(settingsPath()));
+
+    store->flush();
+    EXPECT_FALSE(store->hasPendingChanges());
     auto onDisk = nlohmann::json::parse(readFile(settingsPath()));
-    EXPECT_EQ(onDisk["Skarnel_Day"], 12);
-    UserDefault::getInstance()->setIntegerForKey("Skarnel_Day", 13);
-    EXPECT_EQ(nlohmann::json::parse(readFile(settingsPath()))["Skarnel_Day"], 13);
+    EXPECT_EQ(onDisk["Skarnel_Day"], 13);
+    EXPECT_EQ(onDisk["Skarnel_Skill_Tree"], "011111111");
     EXPECT_EQ(filesIn(m_dir), std::vector<std::string>{"settings.json"});
+
+    // Nothing changed: no write (the file is not even touched).
+    fs::remove(settingsPath());
+    store->setIntegerForKey("Skarnel_Day", 13);
+    store->flush();
+    EXPECT_FALSE(fs::exists(settingsPath()));
 }
 
-TEST_F(UserDefaultTest, ADamagedFileIsReportedOnceKeptAsideAndReplacedByTheNextWrite) {
-    const std::string damaged = "{\"keldor\": 500, \"Insect_levelNum\": 3";  // cut short
-    writeFile(settingsPath(), damaged);
+// The director writes the frame's changes at its end; a restart writes what is pending.
+TEST_F(UserDefaultTest, ChangesReachTheDiskAtTheEndOfTheirFrameAndAtShutdown) {
+    engine::RuntimeOptions options;
+    options.writablePath = m_dir;
+    ASSERT_TRUE(engine::Runtime::init(options));
+    UserDefault::getInstance()->setIntegerForKey("InsectCurrentLevel", 4);
+    engine::Runtime::stepFrame();
+    EXPECT_EQ(nlohmann::json::parse(readFile(settingsPath()))["InsectCurrentLevel"], 4);
 
+    UserDefault::getInstance()->setIntegerForKey("InsectCurrentLevel", 5);
+    engine::Runtime::shutdown();
+    EXPECT_EQ(nlohmann::json::parse(readFile(settingsPath()))["InsectCurrentLevel"], 5);
+}
+
+// What a damaged file keeps: every value that can still be read, each lost key in its own
+// log line; the file as it was is kept aside and the values read are written back at once.
+struct DamagedCase {
+    const char* what;
+    std::string text;
+    std::map<std::string, int> kept;
+    std::vector<std::string> droppedKeys;
+};
+
+void PrintTo(const DamagedCase& c, std::ostream* out) { *out << c.what; }
+
+class DamagedSettingsTest : public UserDefaultTest, public ::testing::WithParamInterface<DamagedCase> {};
+
+TEST_P(DamagedSettingsTest, KeepsWhatCanBeRead) {
+    const DamagedCase& c = GetParam();
+    writeFile(settingsPath(), c.text);
     UserDefault* store = UserDefault::getInstance();
-    EXPECT_EQ(store->getIntegerForKey("Insect_levelNum", 0), 0);
-    ASSERT_EQ(m_log.size(), 1u);
-    EXPECT_NE(m_log[0].find("settings.json"), std::string::npos);
-
+    for (const auto& [key, value] : c.kept) EXPECT_EQ(store->getIntegerForKey(key, -1), value) << key;
+    for (const std::string& key : c.droppedKeys) {
+        EXPECT_FALSE(store->hasKey(key)) << key;
+        int lines = 0;
+        for (const std::string& line : m_log) lines += line.find("\"" + key + "\" dropped") != std::string::npos;
+        EXPECT_EQ(lines, 1) << key;
+    }
     std::vector<std::string> files = filesIn(m_dir);
-    ASSERT_EQ(files.size(), 1u);
-    EXPECT_EQ(files[0].rfind("settings.json.corrupt-", 0), 0u) << files[0];
-    EXPECT_EQ(readFile(m_dir + files[0]), damaged);
+    ASSERT_EQ(files.size(), 2u);
+    EXPECT_EQ(files[1].rfind("settings.json.corrupt-", 0), 0u) << files[1];
+    EXPECT_EQ(readFile(m_dir + files[1]), c.text);
+    // Written back: the next start reads the same values from a whole file, with no word.
+    auto document = nlohmann::json::parse(readFile(settingsPath()), nullptr, false);
+    ASSERT_TRUE(document.is_object());
+    EXPECT_EQ(document.size(), c.kept.size());
+    UserDefault::destroyInstance();
+    m_log.clear();
+    for (const auto& [key, value] : c.kept) EXPECT_EQ(UserDefault::getInstance()->getIntegerForKey(key, -1), value);
+    EXPECT_TRUE(m_log.empty());
+}
 
-    store->setIntegerForKey("Insect_levelNum", 1);
-    EXPECT_EQ(nlohmann::json::parse(readFile(settingsPath()))["Insect_levelNum"], 1);
-    EXPECT_EQ(readFile(m_dir + files[0]), damaged);
-    EXPECT_EQ(m_log.size(), 1u);
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DamagedSettingsTest,
+    ::testing::Values(
+        DamagedCase{"cut short in a value", "{\n  \"a\": 1,\n  \"b\": 2,\n  \"c\": \"tex", {{"a", 1}, {"b", 2}}, {"c"}},
+        DamagedCase{"cut short after a value", "{\"keldor\": 500, \"Insect_levelNum\": 3", {{"keldor", 500}, {"Insect_levelNum", 3}}, {}},
+        DamagedCase{"nested values", "{\n  \"a\": {\"x\": [1, {\"y\": 2}]},\n  \"b\": 2,\n  \"c\": [3]\n}\n", {{"b", 2}}, {"a", "c"}},
+        DamagedCase{"a null", "{\"a\": null, \"b\": 2}", {{"b", 2}}, {"a"}},
+        DamagedCase{"a garbled line", "{\n  \"a\": 1,\n  \"b\": tru e,\n  \"c\": 3\n}\n", {{"a", 1}, {"c", 3}}, {"b"}},
+        DamagedCase{"a missing comma", "{\n  \"a\": 1\n  \"b\": 2\n}\n", {{"a", 1}, {"b", 2}}, {}},
+        DamagedCase{"garbage lines", "{\n  \"a\": 1,\n@@@@\n  \"b\": 2\n}\n", {{"a", 1}, {"b", 2}}, {}},
+        DamagedCase{"random bytes", std::string("\x89\x01\xff{\0\x13", 6), {}, {}},
+        DamagedCase{"not an object", "[1, 2, 3]", {}, {}},
+        DamagedCase{"empty", "", {}, {}}),
+    [](const ::testing::TestParamInfo<DamagedCase>& info) {
+        std::string name = info.param.what;
+        for (char& ch : name)
+            if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+        return name;
+    });
+
+TEST_F(UserDefaultTest, ValuesOfTheWrongTypeForAKnownKeyReadAsTheirDefaultAndAreReported) {
+    UserDefault::setKnownKeys({{"level", UserDefault::ValueType::Integer},
+                               {"sound", UserDefault::ValueType::Boolean},
+                               {"tree", UserDefault::ValueType::Text},
+                               {"stars_", UserDefault::ValueType::Integer, true}});
+    writeFile(settingsPath(),
+              "{\"level\": \"3\", \"sound\": 1, \"tree\": 5, \"stars_4\": 2.5, \"stars_5\": 3,"
+              " \"stars_6\": 99999999999, \"other\": \"kept\"}");
+    UserDefault* store = UserDefault::getInstance();
+    EXPECT_EQ(store->getIntegerForKey("level", 1), 1);
+    EXPECT_TRUE(store->getBoolForKey("sound", true));
+    EXPECT_EQ(store->getStringForKey("tree", "d"), "d");
+    EXPECT_EQ(store->getIntegerForKey("stars_4"), 0);
+    EXPECT_EQ(store->getIntegerForKey("stars_5"), 3);
+    EXPECT_EQ(store->getIntegerForKey("stars_6"), 0);
+    EXPECT_EQ(store->getStringForKey("other"), "kept");
+    for (const char* key : {"level", "sound", "tree", "stars_4", "stars_6"}) {
+        int lines = 0;
+        for (const std::string& line : m_log) lines += line.find(std::string("setting ") + key + " ") == 0;
+        EXPECT_EQ(lines, 1) << key;
+    }
+    EXPECT_EQ(filesIn(m_dir).size(), 2u);
+}
+
+TEST_F(UserDefaultTest, AnOversizedFileIsTrimmedToTheKnownKeysSoWritesStayCheap) {
+    UserDefault::setKnownKeys({{"level", UserDefault::ValueType::Integer}});
+    nlohmann::json big = {{"level", 7}};
+    for (int i = 0; i < 40000; ++i) big["junk" + std::to_string(i)] = std::string(40, 'x');
+    writeFile(settingsPath(), big.dump());
+    ASSERT_GT(fs::file_size(settingsPath()), UserDefault::kMaxFileBytes);
+    UserDefault* store = UserDefault::getInstance();
+    EXPECT_EQ(store->getIntegerForKey("level"), 7);
+    EXPECT_FALSE(store->hasKey("junk1"));
+    EXPECT_LT(fs::file_size(settingsPath()), 100u);
+    int trimmed = 0;
+    for (const std::string& line : m_log) trimmed += line.find("trimmed to the keys the game knows") != std::string::npos;
+    EXPECT_EQ(trimmed, 1);
+    // The whole file is kept aside.
+    std::vector<std::string> files = filesIn(m_dir);
+    ASSERT_EQ(files.size(), 2u);
+    EXPECT_GT(fs::file_size(m_dir + files[1]), UserDefault::kMaxFileBytes);
 }
 
 TEST_F(UserDefaultTest, ASecondDamagedFileNeverReplacesTheFirstOneKeptAside) {
@@ -122,12 +235,12 @@ TEST_F(UserDefaultTest, ASecondDamagedFileNeverReplacesTheFirstOneKeptAside) {
         EXPECT_FALSE(UserDefault::getInstance()->hasKey("nested"));
     }
     std::vector<std::string> files = filesIn(m_dir);
-    ASSERT_EQ(files.size(), 3u);
+    ASSERT_EQ(files.size(), 4u);
     std::vector<std::string> contents;
-    for (const auto& name : files) contents.push_back(readFile(m_dir + name));
+    for (const auto& name : files)
+        if (name != "settings.json") contents.push_back(readFile(m_dir + name));
     std::sort(contents.begin(), contents.end());
     EXPECT_EQ(contents, (std::vector<std::string>{"[1, 2, 3]", "not json", "{\"nested\": {\"a\": 1}}"}));
-    EXPECT_EQ(m_log.size(), 3u);
 }
 
 // A process killed at any moment of a write leaves the old or the new file, whole.
@@ -137,7 +250,10 @@ TEST_F(UserDefaultTest, AKilledWriterLeavesAWholeFile) {
         ASSERT_GE(child, 0);
         if (child == 0) {
             UserDefault* store = UserDefault::getInstance();
-            for (int i = 0;; ++i) store->setStringForKey("big", std::string(200000 + i % 7, char('a' + i % 26)));
+            for (int i = 0;; ++i) {
+                store->setStringForKey("big", std::string(200000 + i % 7, char('a' + i % 26)));
+                store->flush();
+            }
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(30 + 20 * round));
         kill(child, SIGKILL);
@@ -163,6 +279,7 @@ TEST_F(UserDefaultTest, AFailedWriteIsLoggedAndKeepsTheValueInMemory) {
     const std::string folder = m_dir.substr(0, m_dir.size() - 1);
     writeFile(folder, "x");
     store->setIntegerForKey("keldor", 10);
+    store->flush();
     EXPECT_EQ(store->getIntegerForKey("keldor"), 10);
     ASSERT_EQ(m_log.size(), 1u);
     EXPECT_NE(m_log[0].find("settings.json"), std::string::npos);
@@ -173,6 +290,7 @@ TEST_F(UserDefaultTest, AFolderInPlaceOfTheFileIsReportedAndLeftAlone) {
     fs::create_directory(settingsPath());
     UserDefault* store = UserDefault::getInstance();
     store->setIntegerForKey("keldor", 10);
+    store->flush();
     EXPECT_EQ(store->getIntegerForKey("keldor"), 10);
     EXPECT_EQ(m_log.size(), 1u);
     EXPECT_TRUE(fs::is_directory(settingsPath()));

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "SqliteTestFile.h"
+#include "WheelPrizes.h"
 
 namespace {
 
@@ -131,10 +132,21 @@ TEST(SeedDatabaseTest, ShopLotteryAndAchievementRows) {
               (std::vector<int>{101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 301, 302, 303, 304}));
     EXPECT_EQ(ints("select type from bankInfo where itemId > 300"), (std::vector<int>{1, 1, 2, 2}));
     EXPECT_EQ(ints("select lottery_zone from lottery order by lottery_zone"), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
+    // The wheel's picture shows each zone's prize.
+    for (const art::WheelPrize& prize : art::kWheelPrizes) {
+        std::string zone = std::to_string(prize.zone);
+        EXPECT_EQ(ints("select lottery_num from lottery where lottery_zone = " + zone), (std::vector<int>{prize.amount}));
+        EXPECT_EQ(ints("select lottery_type = 2 from lottery where lottery_zone = " + zone), (std::vector<int>{prize.stones}));
+    }
     EXPECT_EQ(ints("select achi_id from achivement"), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
-    EXPECT_EQ(ints("select count(*) from achivement where gotNum <> 0 or not (if1 < if2 and if2 < if3)"), (std::vector<int>{0}));
-    EXPECT_GT(ints("select count(*) from achivement where ifNum >= if1")[0], 0);
-    EXPECT_GT(ints("select count(*) from achivement where ifNum < if1")[0], 0);
+    EXPECT_EQ(ints("select count(*) from achivement where gotNum not between 0 and 3 or not (if1 < if2 and if2 < if3)"),
+              (std::vector<int>{0}));
+    // The rows show every state: a tier to claim, a tier in progress (also after a claim), done.
+    const char* target = "case gotNum when 0 then if1 when 1 then if2 else if3 end";
+    EXPECT_GT(ints(std::string("select count(*) from achivement where gotNum < 3 and ifNum >= ") + target)[0], 0);
+    EXPECT_GT(ints(std::string("select count(*) from achivement where gotNum = 0 and ifNum < ") + target)[0], 0);
+    EXPECT_GT(ints(std::string("select count(*) from achivement where gotNum between 1 and 2 and ifNum < ") + target)[0], 0);
+    EXPECT_GT(ints("select count(*) from achivement where gotNum = 3")[0], 0);
     for (const auto& row : rows("select achi_name, achi_desc from achivement")) {
         EXPECT_LE(row[0].size(), 148u);
         EXPECT_LE(row[1].size(), 148u);

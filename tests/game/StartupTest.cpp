@@ -6,6 +6,7 @@
 
 #include "AppDelegate.h"
 #include "EngineTestEnv.h"
+#include "ProgressNotice.h"
 #include "SQLiteDB.h"
 #include "SceneManager.h"
 #include "SettingsKeys.h"
@@ -160,15 +161,23 @@ TEST_F(StartupTest, SecondLaunchOpensThePlayersCopyAndForcesTheSoundBackOn) {
     EXPECT_TRUE(SettingsKeys::getBool(SettingsKeys::Sound));
 }
 
-TEST_F(StartupTest, ABrokenDatabaseIsLoggedAndTheGameRunsOnEmptyTables) {
+TEST_F(StartupTest, ABrokenDatabaseIsKeptAsideAndTheSeedTakesItsPlace) {
     sqlitetest::writeBytes(writableDb(), std::string(2048, '#'));
     launch();
-    EXPECT_TRUE(logContains("open error:"));
     ASSERT_NE(home(), nullptr);
-    EXPECT_EQ(SceneManager::getInstance()->getKeyValue("lackGold"), "");
-    SceneManager::getInstance()->setIntValue("keldor", 10);
-    frames(3);
-    EXPECT_EQ(sqlitetest::readBytes(writableDb()), std::string(2048, '#'));
+    EXPECT_EQ(SceneManager::getInstance()->getKeyValue("lackGold"), "Not enough gold!");
+    EXPECT_TRUE(SceneManager::getInstance()->setIntValue("keldor", 10));
+    std::vector<std::string> aside;
+    for (const auto& entry : std::filesystem::directory_iterator(m_dataDir))
+        if (entry.path().filename().string().rfind("db.db.damaged-", 0) == 0) aside.push_back(entry.path().string());
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(sqlitetest::readBytes(aside[0]), std::string(2048, '#'));
+    engine::Node* notice = home()->getChildByName(ProgressNotice::NodeName);
+    ASSERT_NE(notice, nullptr);
+    auto* line = dynamic_cast<engine::ui::TextBMFont*>(notice->getChildren().front());
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->getString(), "Saved data could not be read: kept as " +
+                                     std::filesystem::path(aside[0]).filename().string());
 }
 
 TEST_F(StartupTest, BottomBarButtonsStoreTheirKeysAndPlayTheClick) {

@@ -3,6 +3,8 @@ ia_add_gtest(MenuTests
     menus/ScreenModelTest.cpp
     menus/LevelSceneTest.cpp
     menus/SpecialLevelsTest.cpp
+    menus/LevelScreenshotTest.cpp
+    menus/ScreenLoopTest.cpp
   LIBS game)
 ia_add_gtest(RosterShopTests
   SOURCES

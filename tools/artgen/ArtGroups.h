@@ -26,9 +26,10 @@ void drawInsectArt(const Output& out);   // body, eye and stone sheets, portrait
 void drawEffectArt(const Output& out);   // animated effect sheets and pickup icons
 void drawMenuArt(const Output& out);     // menu pictures, skill icons, shop cards
 void drawUiArt(const Output& out);       // the UI kit
+void drawBonusScreensArt(const Output& out);  // the prize wheel, its pointer and backdrop, settings marks
 void drawFonts(const Output& out);       // bitmap fonts
-void drawMapPages(const Output& out);    // the level map's 8 pages (part of the UI kit)
 void drawRosterShopArt(const Output& out);  // roster and shop backgrounds, markers, stat bars
+void drawMapPages(const Output& out);    // the level map's 8 pages (part of the UI kit)
 
 }  // namespace art
 

@@ -15,6 +15,7 @@ constexpr Family kFamilies[] = {
     {"battle", art::drawBattleArt}, {"objects", art::drawObjectArt}, {"insects", art::drawInsectArt},
     {"effects", art::drawEffectArt}, {"menu", art::drawMenuArt},     {"ui", art::drawUiArt},
     {"fonts", art::drawFonts},       {"rostershop", art::drawRosterShopArt},
+    {"bonus", art::drawBonusScreensArt},
 };
 }  // namespace
 

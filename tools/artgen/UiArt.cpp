@@ -1,5 +1,4 @@
-// The UI kit: panels, buttons, bars, icon buttons, titles, backgrounds, the wheel and the
-// level map's art.
+// The UI kit: panels, buttons, bars, icon buttons, titles, backgrounds and the level map's art.
 #include <cmath>
 #include <string>
 
@@ -365,55 +364,6 @@ void arrowDown(const Output& out) {
     out.save("ui/arrow_down.png", c);
 }
 
-void wheel(const Output& out) {
-    // Ten zones; zone k is centred k * 36 + 18 degrees clockwise from the top.
-    Canvas c = out.canvas("ui/wheel.png");
-    cairo_t* cr = c.cr();
-    double m = c.width() / 2.0, r = m - 14;
-    circle(cr, m, m, m - 2);
-    fillShaded(cr, m, m, m, hex(0xc88a2a), true);
-    stroke(cr, hex(0x4a2a08), 4);
-    const uint32_t colours[] = {0xe8503a, 0xf5a623, 0x4caf3a, 0x3a8ef5, 0x9b5de5};
-    for (int k = 0; k < 10; ++k) {
-        double a0 = rad(k * 36 - 90), a1 = rad(k * 36 + 36 - 90);
-        cairo_move_to(cr, m, m);
-        cairo_arc(cr, m, m, r, a0, a1);
-        cairo_close_path(cr);
-        fillRadial(cr, m, m, r, lighter(hex(colours[k % 5]), 0.35), hex(colours[k % 5]), true);
-        stroke(cr, hex(0xfff6dc), 3);
-        double am = rad(k * 36 + 18 - 90);
-        cairo_save(cr);
-        cairo_translate(cr, m + r * 0.72 * std::cos(am), m + r * 0.72 * std::sin(am));
-        cairo_rotate(cr, am + kPi / 2);
-        outlinedText(cr, std::to_string(k), 0, 0, 40, kWhite, hex(0x2a1606), 3.5);
-        cairo_restore(cr);
-    }
-    for (int k = 0; k < 10; ++k) {
-        double a = rad(k * 36 - 90);
-        circle(cr, m + (m - 8) * std::cos(a), m + (m - 8) * std::sin(a), 5);
-        fillShaded(cr, m + (m - 8) * std::cos(a), m + (m - 8) * std::sin(a), 5, hex(0xfff27a));
-    }
-    circle(cr, m, m, 36);
-    fillShaded(cr, m, m, 36, hex(0xffd23a), true);
-    stroke(cr, hex(0x6a4a08), 4);
-    starPath(cr, m, m, 22, 10, 5);
-    setColor(cr, hex(0xf57a1a));
-    cairo_fill(cr);
-    out.save("ui/wheel.png", c);
-
-    Canvas p = out.canvas("ui/wheel_pointer.png");
-    cr = p.cr();
-    cairo_move_to(cr, 30, 86);
-    cairo_line_to(cr, 6, 30);
-    cairo_arc(cr, 30, 30, 24, kPi, 2 * kPi);
-    cairo_close_path(cr);
-    fillLinear(cr, 0, 4, 0, 86, hex(0xff6a4a), hex(0xb8201a), true);
-    stroke(cr, hex(0x4a0a00), 3.5);
-    circle(cr, 30, 30, 10);
-    fillShaded(cr, 30, 30, 10, hex(0xfff27a));
-    out.save("ui/wheel_pointer.png", p);
-}
-
 void mapArt(const Output& out) {
     Canvas c = out.canvas("ui/map_bg.png");
     cairo_t* cr = c.cr();
@@ -480,7 +430,6 @@ void drawUiArt(const Output& out) {
     fruit(out);
     tapPress(out);
     arrowDown(out);
-    wheel(out);
     mapArt(out);
     drawMapPages(out);
 }

@@ -2,7 +2,8 @@
 // ActionManager: runs every node's actions once per frame. Actions of a node that is not
 // running (not in the running scene) are paused. Removing an action during a step is safe,
 // and so is removing or destroying its node from one of its callbacks. An action added
-// during an update is first stepped in the next frame.
+// during an update is first stepped in the next frame. A removal only empties the action's
+// slot; the table is compacted once, at the start of the next update.
 
 #include <cstddef>
 #include <unordered_map>
@@ -37,6 +38,8 @@ public:
     /// Releases the target's actions without stopping them: for a node being destroyed,
     /// which must not be touched any more.
     void forgetTarget(const Node* target);
+    /// Slots in the table, emptied ones included (for tests of the table's growth).
+    std::size_t tableSize() const { return m_entries.size(); }
 
 private:
     struct Entry {

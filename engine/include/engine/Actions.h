@@ -13,6 +13,7 @@
 namespace engine {
 
 class Animation;
+class Sprite;
 class SpriteFrame;
 
 // ---- intervals ----
@@ -209,6 +210,8 @@ public:
 protected:
     Animation* m_animation = nullptr;
     SpriteFrame* m_originalFrame = nullptr;
+    // The target as a sprite, found once at the start; null when the target draws no frames.
+    Sprite* m_sprite = nullptr;
     int m_currentFrame = -1;
 };
 

@@ -19,8 +19,10 @@ public:
     void stopBackgroundMusic();
     bool isBackgroundMusicPlaying() const { return m_musicPlaying; }
 
-    /// Every effect asked for since the last clear, in order.
+    /// The effects asked for since the last clear, in order; only the newest
+    /// HistoryLength are kept, so that a long session does not grow the list.
     const std::vector<std::string>& getPlayedEffects() const { return m_played; }
+    static constexpr std::size_t HistoryLength = 256;
     void clearHistory() { m_played.clear(); }
 
     /// Opens the sound device (the window backend does this); false leaves the player silent.

@@ -62,6 +62,8 @@ public:
     void mainLoop(float dt);
     /// Number of frames mainLoop has run (with animation on).
     unsigned getTotalFrames() const { return m_totalFrames; }
+    /// Seconds the last frame spent drawing (0 headless); for benchmarks and profiling.
+    double getLastDrawSeconds() const { return m_lastDrawSeconds; }
     /// Seconds since the last frame, as handed to the last mainLoop.
     float getDeltaTime() const { return m_deltaTime; }
 
@@ -100,6 +102,7 @@ private:
     bool m_animating = true;
     bool m_ended = false;
     unsigned m_totalFrames = 0;
+    double m_lastDrawSeconds = 0.0;
     float m_deltaTime = 0.f;
 };
 

@@ -32,12 +32,16 @@ public:
     /// Writes atomically (temporary file, flush, rename). Returns false on any failure.
     bool writeStringToFile(const std::string& data, const std::string& fullPath) const;
     bool createDirectory(const std::string& path) const;
+    /// Changes whenever the resource root, the search paths or the writable folder change:
+    /// caches that keep what a name resolved to start over then.
+    unsigned getPathsGeneration() const { return m_pathsGeneration; }
 
 private:
     FileUtils();
     std::string m_resourceRoot;
     std::vector<std::string> m_searchPaths;
     std::string m_writablePath;
+    unsigned m_pathsGeneration = 1;
 };
 
 }  // namespace engine
