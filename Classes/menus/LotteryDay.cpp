@@ -4,6 +4,18 @@
 
 namespace LotteryDay {
 
+namespace {
+
+std::time_t systemTime() { return std::time(nullptr); }
+
+Clock currentClock = systemTime;
+
+}  // namespace
+
+void setClock(Clock clock) { currentClock = clock ? clock : systemTime; }
+
+std::time_t now() { return currentClock(); }
+
 int dateOf(std::time_t when) {
     std::tm local{};
     localtime_r(&when, &local);
@@ -11,7 +23,7 @@ int dateOf(std::time_t when) {
 }
 
 int today() {
-    return dateOf(std::time(nullptr));
+    return dateOf(now());
 }
 
 bool spinIsFree() {

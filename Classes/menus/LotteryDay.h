@@ -8,6 +8,12 @@
 
 namespace LotteryDay {
 
+// The lottery's clock: the current time in seconds. It tells the date and seeds the draws;
+// tests set another clock (null restores the system's).
+using Clock = std::time_t (*)();
+void setClock(Clock clock);
+std::time_t now();
+
 // The local calendar date of `when` as one number: year x 1000 + day of the year (0..365).
 int dateOf(std::time_t when);
 // Today's date in that form.

@@ -1,8 +1,11 @@
 #include "ScreenFlow.h"
 
+#include "AchievementScence.h"
 #include "GameScene.h"
 #include "LevelScene.h"
+#include "LotteryScene.h"
 #include "RoleScene.h"
+#include "SettingLayer.h"
 #include "ShopScence.h"
 #include "UIScene.h"
 #include "engine/Director.h"
@@ -56,27 +59,15 @@ engine::Scene* newRosterScene() { return RoleScene::createScene(); }
 
 engine::Scene* newShopScene() { return ShopScence::createScene(); }
 
-engine::Scene* newLotteryScene() {
-    notAvailable("lottery");
-    return nullptr;
-}
+engine::Scene* newLotteryScene() { return LotteryScene::createScene(); }
 
 engine::Scene* newBattleScene() { return GameScene::createScene(); }
 
-engine::Scene* newAchievementScene() {
-    notAvailable("achievements");
-    return nullptr;
-}
+engine::Scene* newAchievementScene() { return AchievementScence::createScene(); }
 
-engine::Node* newAchievementPanel() {
-    notAvailable("achievements");
-    return nullptr;
-}
+engine::Node* newAchievementPanel() { return AchievementScence::create(); }
 
-engine::Node* newSettingPanel() {
-    notAvailable("settings");
-    return nullptr;
-}
+engine::Node* newSettingPanel() { return SettingLayer::create(); }
 
 bool replaceWithHome() { return replaceFaded(newHomeScene(), true); }
 bool replaceWithLevelMap() { return replaceFaded(newLevelMapScene(), true); }

@@ -7,7 +7,7 @@
 
 namespace SidePanel {
 
-void slideIn(engine::Node* panel, engine::Node* parent, const engine::Vec2& target) {
+void slideIn(engine::Node* panel, engine::Node* parent, engine::Vec2 target) {
     if (!panel || !parent) return;
     panel->setPosition(target.x, ScreenMargins::read().aboveScreen());
     panel->runAction(engine::Sequence::create({

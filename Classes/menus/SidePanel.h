@@ -17,9 +17,10 @@ constexpr float SlideInSeconds = 0.2f;
 constexpr float QuickSlideOutSeconds = 0.2f;
 constexpr float SlideOutSeconds = 0.3f;
 
-// Places `panel` at (target x, 1.5 x visible height), adds it to `parent` at tag and z-order 3
+// Places `panel` at (target x, 1.5 x visible height) (the target is a copy: it may be the
+// panel's own position), adds it to `parent` at tag and z-order 3
 // and moves it onto `target` in 0.2 s, then two small hops leave it resting 6 px above.
-void slideIn(engine::Node* panel, engine::Node* parent, const engine::Vec2& target);
+void slideIn(engine::Node* panel, engine::Node* parent, engine::Vec2 target);
 
 // Moves `panel` up to 1.5 x visible height in `seconds`, then runs `done` (which usually
 // removes the panel).

@@ -150,13 +150,13 @@ CREATE TABLE achivement (
 -- current target, so descriptions use it only for that. No code raises the progress (ifNum):
 -- these rows show each state a row can be in: tiers to claim, a tier in progress, and done.
 INSERT INTO achivement (achi_id, achi_name, achi_desc, if1, if2, if3, ifNum, award1, award2, award3, award_type, gotNum) VALUES
-  (1, 'First Steps', 'Win N battles.', 1, 5, 20, 6, 100, 300, 1000, 1, 0),
-  (2, 'Coin Collector', 'Collect N coins.', 100, 500, 2000, 150, 200, 500, 1500, 1, 0),
-  (3, 'Knockout', 'Knock out N enemies.', 10, 50, 200, 12, 2, 5, 15, 2, 0),
-  (4, 'Big Spender', 'Spend N gold in the shop.', 1000, 5000, 20000, 1000, 1, 3, 10, 2, 0),
-  (5, 'Trainer', 'Raise an insect to level N.', 5, 15, 30, 1, 300, 800, 2000, 1, 0),
-  (6, 'Collector', 'Own N insects.', 2, 4, 8, 8, 3, 8, 20, 2, 3),
-  (7, 'Lucky Wheel', 'Spin the wheel N times.', 1, 10, 50, 0, 50, 200, 800, 1, 0),
-  (8, 'Star Hunter', 'Earn N stars.', 5, 15, 30, 9, 2, 6, 15, 2, 1),
-  (9, 'Skill Master', 'Raise skills to level N.', 3, 10, 20, 0, 200, 600, 1500, 1, 0),
-  (10, 'Champion', 'Clear level N.', 5, 10, 19, 0, 5, 10, 30, 2, 0);
+  (1, 'First Steps', 'Battles won: N', 1, 5, 20, 6, 100, 300, 1000, 1, 0),
+  (2, 'Coin Collector', 'Coins collected: N', 100, 500, 2000, 150, 200, 500, 1500, 1, 0),
+  (3, 'Knockout', 'Enemies knocked out: N', 10, 50, 200, 12, 2, 5, 15, 2, 0),
+  (4, 'Big Spender', 'Gold spent in the shop: N', 1000, 5000, 20000, 1000, 1, 3, 10, 2, 0),
+  (5, 'Trainer', 'Insect level reached: N', 5, 15, 30, 1, 300, 800, 2000, 1, 0),
+  (6, 'Collector', 'Insects owned: N', 2, 4, 8, 8, 3, 8, 20, 2, 3),
+  (7, 'Lucky Wheel', 'Wheel spins: N', 1, 10, 50, 0, 50, 200, 800, 1, 0),
+  (8, 'Star Hunter', 'Stars earned: N', 5, 15, 30, 9, 2, 6, 15, 2, 1),
+  (9, 'Skill Master', 'Skill level reached: N', 3, 10, 20, 0, 200, 600, 1500, 1, 0),
+  (10, 'Champion', 'Level cleared: N', 5, 10, 19, 0, 5, 10, 30, 2, 0);
