@@ -17,8 +17,6 @@ namespace {
 
 engine::Director* director() { return engine::Director::getInstance(); }
 
-void notAvailable(const char* screen) { engine::log("%s screen not available yet", screen); }
-
 // A pop may let go of the scene whose button handler is still running: keep it alive until
 // the frame ends.
 void keepRunningSceneAlive() {

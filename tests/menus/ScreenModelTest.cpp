@@ -115,16 +115,19 @@ TEST_F(ScreenModelTest, HandlersActOnTheEndedTouchOnly) {
     EXPECT_NE(screen<LevelScene>(), nullptr);
 }
 
-TEST_F(ScreenModelTest, AScreenNotBuiltYetLogsOneLineAndTheButtonStaysPut) {
+TEST_F(ScreenModelTest, EveryHomeButtonReplacesTheHomeScreenWithItsScreen) {
     launch();
-    for (const char* name : {"roleBtn", "shopBtn", "copyBtn"}) {
-        engine::Scene* home = scene();
-        m_log.clear();
-        ASSERT_TRUE(tapAndSettle(name));
-        if (scene() != home) continue;  // that screen is built
-        EXPECT_EQ(m_log.size(), 1u) << name;
-        EXPECT_NE(m_log.at(0).find("not available yet"), std::string::npos) << m_log.at(0);
-        EXPECT_EQ(stackDepth(), 1u);
+    struct Exit {
+        const char* button;
+        int sceneId;
+    };
+    for (const Exit& exit : {Exit{"roleBtn", SceneRoster}, Exit{"shopBtn", SceneShop}, Exit{"copyBtn", SceneLevelMap}}) {
+        engine::Director::getInstance()->replaceScene(UIScene::createScene());
+        frames(2);
+        ASSERT_TRUE(tapAndSettle(exit.button));
+        EXPECT_EQ(screen<UIScene>(), nullptr) << exit.button;
+        EXPECT_NE(scene()->getChildByTag(exit.sceneId), nullptr) << exit.button;
+        EXPECT_EQ(stackDepth(), 1u) << exit.button;
     }
 }
 
