@@ -9,5 +9,6 @@ ia_add_gtest(MenuTests
 ia_add_gtest(RosterShopTests
   SOURCES
     menus/RosterTest.cpp
+    menus/ShopTest.cpp
     menus/RosterShopScreenshotTest.cpp
   LIBS game)
