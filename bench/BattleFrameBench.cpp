@@ -11,6 +11,7 @@
 
 #include "BareWorld.h"
 #include "BattleBench.h"
+#include "engine/RenderCacheNode.h"
 
 namespace {
 
@@ -86,7 +87,7 @@ void BM_BattleDraw(benchmark::State& state) {
             state.ResumeTiming();
         }
     }
-    (void)game;
+    state.counters["floor_redraws"] = game->floorLayer ? game->floorLayer->getRedrawCount() : 0;
     const double draw = bench::median(draws);
     state.counters["draw_us"] = draw;
     state.counters["update_us"] = bench::median(updates);

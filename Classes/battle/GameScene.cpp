@@ -24,6 +24,7 @@
 #include "engine/EventDispatcher.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
+#include "engine/RenderCacheNode.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrame.h"
@@ -240,11 +241,16 @@ void GameScene::applyInsectStats(Ball* insect, int row, int level) {
 }
 
 void GameScene::initLevelMap(VRN_Reader* reader) {
+    // The floor lies under everything and rarely changes: drawn once and reused, and opaque,
+    // since nothing shows beneath it but the black of an empty frame.
+    floorLayer = engine::RenderCacheNode::create();
+    floorLayer->setBackdrop(engine::Color4B(0, 0, 0, 255));
+    battleLayer->addChild(floorLayer);
     for (CItemData* item : reader->decorItems) {
         engine::Sprite* picture = engine::Sprite::create(getPath(1, item->itemType));
         picture->setPosition(item->x, item->y);
         picture->setScale(item->scale);
-        battleLayer->addChild(picture);
+        floorLayer->addChild(picture);
     }
 
     int tileTag = 1;
@@ -252,7 +258,7 @@ void GameScene::initLevelMap(VRN_Reader* reader) {
         engine::Sprite* tile = engine::Sprite::create("a_battleground" + std::to_string(item->itemType) + ".png");
         tile->setPosition(item->x, item->y);
         tile->setScale(item->scale);
-        battleLayer->addChild(tile);
+        floorLayer->addChild(tile);
         if (item->itemType == 7) {
             tile->setTag(tileTag++);
             fadeOutZones.pushBack(tile);

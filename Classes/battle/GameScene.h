@@ -24,6 +24,7 @@ class Animation;
 class Event;
 class EventListenerTouchOneByOne;
 class Node;
+class RenderCacheNode;
 class Scene;
 class Sprite;
 class Touch;
@@ -234,6 +235,8 @@ public:
     engine::Vec2 lastViewPosition;
     // Map, pieces and effects; scrolled by the camera (z-order and tag 1).
     engine::Layer* battleLayer = nullptr;
+    // The plain pictures and floor tiles, first in battleLayer: drawn once and reused.
+    engine::RenderCacheNode* floorLayer = nullptr;
     // The control panel (z-order and tag 2).
     engine::Layer* hudLayer = nullptr;
     engine::ui::Widget* controlPanel = nullptr;

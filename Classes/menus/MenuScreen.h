@@ -21,8 +21,7 @@
 //   - Refresh: implement `updatePackage()` (PackageRefresh.h): `writeCounters()`, then
 //     `popupAllowed` = 1 and the screen's keys ("CURRENT_SCENCE", "TOP_SCENCE"). Overlays
 //     refresh the screen below through ScreenRefresh.h, never through its header.
-//   - Moves to other screens: ScreenFlow.h (replace / push / pop; a screen not built yet logs
-//     one line and the button stays put). Side panels: SidePanel.h. Balance checks before a
+//   - Moves to other screens: ScreenFlow.h (replace / push / pop). Side panels: SidePanel.h. Balance checks before a
 //     purchase: `checkGold` / `checkStone`. A purchase is one ProgressWrite; when it fails
 //     show SaveFailedNotice::show() and change nothing.
 

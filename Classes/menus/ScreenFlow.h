@@ -2,8 +2,8 @@
 // Which button leads to which screen: the one place that names every screen class. Screens
 // and overlays call these moves and never build another screen's scene themselves.
 //
-// A factory that returns null (a screen whose set-up failed) makes its move change nothing
-// and return false, so the button stays put.
+// A factory gives null only when the screen's set-up fails (the lottery's); a move to it then
+// changes nothing and returns false, so the button stays put.
 //
 // The scene stack stays bounded: a replace first drops every screen pushed below the
 // running one (a roster pushed from the pre-game panel that leaves by its bottom bar takes
@@ -20,7 +20,7 @@ namespace ScreenFlow {
 
 constexpr float FadeSeconds = 0.5f;
 
-// Factories (no transition). Null when the screen is not part of the game yet.
+// Factories (no transition).
 engine::Scene* newHomeScene();
 engine::Scene* newLevelMapScene();
 engine::Scene* newRosterScene();

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "CreateUtil.h"
+#include "Renderer.h"
 #include "engine/ActionManager.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
@@ -32,8 +33,6 @@ void leaveTree(Node* child, bool cleanup) {
     }
     if (cleanup) child->cleanup();
 }
-
-uint8_t multiplyOpacity(uint8_t a, uint8_t b) { return uint8_t((unsigned(a) * unsigned(b) + 127u) / 255u); }
 
 }  // namespace
 
@@ -340,5 +339,16 @@ void Node::visit(Renderer& renderer, const AffineTransform& parentTransform, uin
 }
 
 void Node::draw(Renderer&, const AffineTransform&, uint8_t) {}
+
+void Node::appendDrawState(std::vector<std::uint64_t>& out) const {
+    out.push_back(m_visible ? 1u : 0u);
+    if (!m_visible) return;
+    const AffineTransform& t = getNodeToParentTransform();
+    appendBits(out, {t.a, t.b, t.c, t.d, t.tx, t.ty, m_contentSize.width, m_contentSize.height});
+    out.push_back((std::uint64_t(m_opacity) << 32) | (std::uint64_t(m_color.r) << 16) | (std::uint64_t(m_color.g) << 8) |
+                  m_color.b);
+    out.push_back((std::uint64_t(std::uint32_t(m_localZOrder)) << 32) | m_children.size());
+    for (const Node* child : m_children) child->appendDrawState(out);
+}
 
 }  // namespace engine

@@ -2,15 +2,44 @@
 // Renderer: what the scene graph draws with. Backends (SDL window, offscreen surface)
 // implement it; headless runs without one. Private to the engine.
 
+#include <cstdint>
+#include <cstring>
+#include <initializer_list>
+#include <memory>
+#include <vector>
+
 #include "engine/Types.h"
 
 namespace engine {
 
 class Texture;
 
+/// An offscreen picture that a renderer draws into and then draws from, made by that renderer.
+class RenderTarget {
+public:
+    virtual ~RenderTarget() = default;
+    /// True while the renderer that made it is alive and is `renderer`.
+    virtual bool belongsTo(const class Renderer& renderer) const = 0;
+    virtual int pixelsWide() const = 0;
+    virtual int pixelsHigh() const = 0;
+};
+
 class Renderer {
 public:
     virtual ~Renderer() = default;
+
+    /// Output pixels per design pixel along x and y (set at the start of each frame).
+    virtual Vec2 pixelScale() const { return Vec2(1.f, 1.f); }
+    /// A picture of the given size in output pixels to draw into; nullptr when the renderer
+    /// has none of that size.
+    virtual std::unique_ptr<RenderTarget> createTarget(int pixelsWide, int pixelsHigh) { return nullptr; }
+    /// The draws that follow go into `target` (cleared to `clear`), with the design point
+    /// `origin` at its bottom-left corner, until endTarget(). Not nested.
+    virtual void beginTarget(RenderTarget& target, const Vec2& origin, const Color4B& clear) {}
+    virtual void endTarget() {}
+    /// Draws the target's picture on the quad (corners as drawTexture); `opaque` draws it
+    /// without blending.
+    virtual void drawTarget(RenderTarget& target, const Vec2 corners[4], const Color4B& color, bool opaque) {}
 
     virtual void beginFrame(const Color4B& clearColor) = 0;
     /// Draws `source` (texture pixels, y down; `rotated`: stored turned 90° clockwise) onto the
@@ -27,6 +56,18 @@ public:
     /// Writes the last finished frame to a PNG file.
     virtual bool savePNG(const char* path) = 0;
 };
+
+/// Appends the exact bits of each value to a drawing state (see Node::appendDrawState).
+inline void appendBits(std::vector<std::uint64_t>& out, std::initializer_list<float> values) {
+    for (float value : values) {
+        std::uint32_t bits = 0;
+        std::memcpy(&bits, &value, sizeof bits);
+        out.push_back(bits);
+    }
+}
+
+/// Opacities multiplied down the tree (0-255 each).
+inline uint8_t multiplyOpacity(uint8_t a, uint8_t b) { return uint8_t((unsigned(a) * unsigned(b) + 127u) / 255u); }
 
 /// The corners of a local rectangle (y up) in world space, in the order the renderer takes.
 inline void worldCorners(const AffineTransform& transform, const Rect& local, Vec2 out[4]) {

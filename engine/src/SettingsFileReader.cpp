@@ -109,13 +109,18 @@ std::size_t lineStart(const std::string& text, std::size_t offset) {
     return newline == std::string::npos ? 0 : newline + 1;
 }
 
-// Counts lines incrementally, since reading only moves forward.
+// Counts lines incrementally: reading mostly moves forward, and steps back at most to the
+// start of a line it has passed.
 class LineCounter {
 public:
     explicit LineCounter(const std::string& text) : m_text(text) {}
     int lineAt(std::size_t offset) {
         offset = std::min(offset, m_text.size());
-        m_line += int(std::count(m_text.begin() + long(m_counted), m_text.begin() + long(offset), '\n'));
+        auto at = [this](std::size_t i) { return m_text.begin() + long(i); };
+        if (offset >= m_counted)
+            m_line += int(std::count(at(m_counted), at(offset), '\n'));
+        else
+            m_line -= int(std::count(at(offset), at(m_counted), '\n'));
         m_counted = offset;
         return m_line;
     }

@@ -120,6 +120,15 @@ SpriteFrame* Sprite::getSpriteFrame() const {
     return SpriteFrame::create(m_texture, m_rect, m_rectRotated, m_frameOffset, m_contentSize);
 }
 
+void Sprite::appendDrawState(std::vector<std::uint64_t>& out) const {
+    Node::appendDrawState(out);
+    if (!m_visible) return;
+    out.push_back(reinterpret_cast<std::uintptr_t>(m_texture));
+    appendBits(out, {m_rect.origin.x, m_rect.origin.y, m_rect.size.width, m_rect.size.height, m_frameOffset.x,
+                     m_frameOffset.y});
+    out.push_back((m_rectRotated ? 1u : 0u) | (m_flippedX ? 2u : 0u) | (m_flippedY ? 4u : 0u));
+}
+
 void Sprite::draw(Renderer& renderer, const AffineTransform& transform, uint8_t displayedOpacity) {
     if (!m_texture || m_rect.size.width <= 0.f || m_rect.size.height <= 0.f) return;
     // The trimmed rectangle sits in the untrimmed content box, moved by the frame offset;

@@ -26,6 +26,16 @@ ResolvedNames<Texture*>& textureNames() {
     return *names;
 }
 
+// True when no pixel of an RGBA32 surface lets anything behind it show.
+bool everyPixelOpaque(const SDL_Surface* surface) {
+    for (int y = 0; y < surface->h; ++y) {
+        const uint8_t* row = static_cast<const uint8_t*>(surface->pixels) + std::size_t(y) * std::size_t(surface->pitch);
+        for (int x = 0; x < surface->w; ++x)
+            if (row[std::size_t(x) * 4 + 3] != 255) return false;
+    }
+    return true;
+}
+
 SDL_Surface* toRGBA32(SDL_Surface* decoded) {
     if (!decoded) return nullptr;
     if (decoded->format->format == SDL_PIXELFORMAT_RGBA32) return decoded;
@@ -47,7 +57,18 @@ Texture::Impl::~Impl() {
 SDL_Texture* Texture::Impl::textureFor(SDL_Renderer* renderer) {
     auto found = uploaded.find(renderer);
     if (found != uploaded.end()) return found->second;
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
+    // Uploaded in the renderers' own format, so that the software renderer blits it with its
+    // fast same-format blitters instead of converting every pixel of every draw.
+    SDL_Texture* texture = nullptr;
+    if (SDL_Surface* native = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0)) {
+        texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, native->w, native->h);
+        if (texture && SDL_UpdateTexture(texture, nullptr, native->pixels, native->pitch) != 0) {
+            SDL_DestroyTexture(texture);
+            texture = nullptr;
+        }
+        SDL_FreeSurface(native);
+    }
+    if (!texture) texture = SDL_CreateTextureFromSurface(renderer, surface);
     if (!texture) {
         logError("cannot upload a texture: %s", SDL_GetError());
         return nullptr;
@@ -78,6 +99,7 @@ Texture* Texture::createFromFile(const std::string& fullPath) {
     texture->m_impl->surface = surface;
     texture->m_width = surface->w;
     texture->m_height = surface->h;
+    texture->m_opaque = everyPixelOpaque(surface);
     texture->m_path = fullPath;
     texture->autorelease();
     return texture;
@@ -95,6 +117,7 @@ Texture* Texture::createFromPixels(int width, int height, const uint8_t* rgba) {
     texture->m_impl->surface = surface;
     texture->m_width = width;
     texture->m_height = height;
+    texture->m_opaque = everyPixelOpaque(surface);
     texture->autorelease();
     return texture;
 }

@@ -12,6 +12,7 @@
 #include "engine/FileUtils.h"
 #include "engine/GLView.h"
 #include "engine/Layer.h"
+#include "engine/RenderCacheNode.h"
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
@@ -315,3 +316,91 @@ TEST_F(OffscreenRenderTest, TheViewScaleMapsTheDesignAreaOntoTheSurface) {
 }
 
 }  // namespace
+
+namespace {
+
+// Pixels of the last screenshot of the running scene, saved under `name`.
+std::string shotOf(const std::string& folder, const std::string& name) {
+    std::string path = folder + name + ".png";
+    EXPECT_TRUE(Runtime::saveScreenshot(path));
+    keepForPeople(path);
+    return path;
+}
+
+}  // namespace
+
+// The cached floor draws exactly what its children draw, draws them once while nothing
+// changes, and notices a child that moves, hides or shows another frame.
+TEST_F(OffscreenRenderTest, ACachedSubtreeDrawsLikeItsChildrenAndRedrawsOnlyWhenTheyChange) {
+    ASSERT_TRUE(SpriteFrameCache::getInstance()->addSpriteFramesWithFile("sheet.plist"));
+    Scene* scene = Scene::create();
+    Node* scrolled = Node::create();
+    scene->addChild(scrolled);
+    RenderCacheNode* floor = RenderCacheNode::create();
+    floor->setBackdrop(kBackground);
+    scrolled->addChild(floor);
+    Sprite* red = Sprite::createWithSpriteFrameName("red.png");
+    red->setPosition(100, 100);
+    floor->addChild(red);
+    Sprite* white = Sprite::createWithSpriteFrameName("white.png");
+    white->setPosition(300, 100);
+    white->setRotation(30);
+    floor->addChild(white);
+    // Drawn above the floor, over the backdrop's area.
+    Sprite* piece = Sprite::createWithSpriteFrameName("red.png");
+    piece->setPosition(200, 100);
+    scene->addChild(piece);
+    Director::getInstance()->runWithScene(scene);
+
+    frames(3);
+    EXPECT_EQ(floor->getRedrawCount(), 1u);
+    {
+        Shot shot(shotOf(m_res, "cache-first"));
+        ASSERT_TRUE(shot.ok());
+        EXPECT_TRUE(near(shot.at(100, 100), kRed));
+        EXPECT_TRUE(near(shot.at(300, 100), kWhite));
+        EXPECT_TRUE(near(shot.at(200, 100), kRed));
+        // Inside the floor's bounds but under no child: the backdrop.
+        EXPECT_TRUE(near(shot.at(250, 100), kBackground));
+        // Outside its bounds: the empty frame.
+        EXPECT_TRUE(near(shot.at(100, 400), Color4B(0, 0, 0, 255)));
+    }
+
+    // Scrolling the parent moves the picture without drawing the children again.
+    scrolled->setPosition(50, 20);
+    piece->setPosition(220, 300);
+    frames(2);
+    EXPECT_EQ(floor->getRedrawCount(), 1u);
+    {
+        Shot shot(shotOf(m_res, "cache-scrolled"));
+        EXPECT_TRUE(near(shot.at(150, 120), kRed));
+        EXPECT_TRUE(near(shot.at(350, 120), kWhite));
+    }
+
+    // A child that hides, and one that shows another frame, are drawn again once.
+    red->setVisible(false);
+    white->setSpriteFrame("red.png");
+    frames(2);
+    EXPECT_EQ(floor->getRedrawCount(), 2u);
+    Shot shot(shotOf(m_res, "cache-changed"));
+    // The floor's bounds shrank to the one child left.
+    EXPECT_TRUE(near(shot.at(150, 120), Color4B(0, 0, 0, 255)));
+    EXPECT_TRUE(near(shot.at(350, 120), kRed));
+}
+
+// Pictures that miss the frame are skipped, and those that only touch it are still drawn.
+TEST_F(OffscreenRenderTest, PicturesOffTheFrameAreSkippedAndPartlyVisibleOnesDrawn) {
+    ASSERT_TRUE(SpriteFrameCache::getInstance()->addSpriteFramesWithFile("sheet.plist"));
+    Scene* scene = Scene::create();
+    for (float x : {-100.f, 1100.f, 950.f}) {
+        Sprite* red = Sprite::createWithSpriteFrameName("red.png");
+        red->setPosition(x, 300);
+        scene->addChild(red);
+    }
+    Director::getInstance()->runWithScene(scene);
+    frames(1);
+    Shot shot(shotOf(m_res, "culling"));
+    EXPECT_TRUE(near(shot.at(940, 300), kRed));
+    EXPECT_TRUE(near(shot.at(959, 300), kRed));
+    EXPECT_TRUE(near(shot.at(10, 300), Color4B(0, 0, 0, 255)));
+}

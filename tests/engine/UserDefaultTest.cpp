@@ -185,6 +185,21 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
+// Found by the settings fuzz target: a garbled line that is read again from its start after
+// a later line was reached once overran the line count.
+TEST_F(UserDefaultTest, ALineReadAgainAfterALaterOneFailedIsCountedBackwards) {
+    const std::string text(
+        "{\n  \"CURRENT_SCENCE\": 103,\n  \"InsectCurren\xda\x00" "evel\": 150,\n  \"Insect_LevelData_14,\" \n:19  "
+        "\"SPECIAL_LEVEL\": 0,\n  \"Skarnel_CurrentGold\": 3,\n  \"Skarnel_OS_I \"CURRENT_SCENCE\": 102,PAD\": 0,\n"
+        "  \"\": 0,\n  \"Skarnel_Skill\": true\n}\n_Skill\": true\n}\xb0\x14\x03\x00p`\x00\x00\n",
+        241);
+    writeFile(settingsPath(), text);
+    UserDefault* store = UserDefault::getInstance();
+    EXPECT_EQ(store->getIntegerForKey("Skarnel_CurrentGold"), 3);
+    EXPECT_TRUE(store->getBoolForKey("Skarnel_Skill"));
+    EXPECT_EQ(filesIn(m_dir).size(), 2u);
+}
+
 TEST_F(UserDefaultTest, ValuesOfTheWrongTypeForAKnownKeyReadAsTheirDefaultAndAreReported) {
     UserDefault::setKnownKeys({{"level", UserDefault::ValueType::Integer},
                                {"sound", UserDefault::ValueType::Boolean},

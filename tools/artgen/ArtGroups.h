@@ -21,7 +21,8 @@ struct Output {
 };
 
 void drawBattleArt(const Output& out);   // insect overlays, tips, countdown, tutorial
-void drawObjectArt(const Output& out);   // map objects, bombs, coins, floors, decor
+void drawObjectArt(const Output& out);   // map objects, bombs, coins, decor (and the floors)
+void drawFloorArt(const Output& out);    // floor tiles, their rims and clearings, the trap tile
 void drawInsectArt(const Output& out);   // body, eye and stone sheets, portraits
 void drawEffectArt(const Output& out);   // animated effect sheets and pickup icons
 void drawMenuArt(const Output& out);     // menu pictures, skill icons, shop cards

@@ -6,6 +6,7 @@
 // Rotation is in degrees, clockwise positive on screen. Children are drawn in ascending
 // local z-order (insertion order for equal z); z < 0 draws below the parent's own picture.
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -157,6 +158,10 @@ public:
     virtual void visit(Renderer& renderer, const AffineTransform& parentTransform, uint8_t parentOpacity);
     /// Draws the node's own content with its world transform and the opacity handed down.
     virtual void draw(Renderer& renderer, const AffineTransform& transform, uint8_t displayedOpacity);
+
+    /// Appends what decides how the subtree draws (geometry, visibility, opacity, colour,
+    /// children, and what subclasses add); equal states draw equal pictures.
+    virtual void appendDrawState(std::vector<std::uint64_t>& out) const;
 
     /// Order of arrival among siblings; used for stable z-ordering and touch priority.
     unsigned getOrderOfArrival() const { return m_orderOfArrival; }

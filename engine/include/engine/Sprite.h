@@ -53,6 +53,7 @@ public:
     bool isFlippedY() const { return m_flippedY; }
 
     void draw(Renderer& renderer, const AffineTransform& transform, uint8_t displayedOpacity) override;
+    void appendDrawState(std::vector<std::uint64_t>& out) const override;
 
 protected:
     Sprite();

@@ -24,6 +24,8 @@ public:
     int getPixelsHigh() const { return m_height; }
     Size getContentSize() const { return Size(float(m_width), float(m_height)); }
     const std::string& getPath() const { return m_path; }
+    /// True when every pixel is fully opaque: the picture can be drawn without blending.
+    bool isOpaque() const { return m_opaque; }
     /// Backend-private data (the decoded surface and any uploaded copy).
     struct Impl;
     Impl* impl() const { return m_impl.get(); }
@@ -32,6 +34,7 @@ private:
     Texture();
     int m_width = 0;
     int m_height = 0;
+    bool m_opaque = false;
     std::string m_path;
     std::unique_ptr<Impl> m_impl;
 };

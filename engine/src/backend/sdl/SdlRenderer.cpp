@@ -24,10 +24,36 @@ SDL_Rect intersect(const SDL_Rect& a, const SDL_Rect& b) {
     return SDL_Rect{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
 }
 
+// A texture of the renderer that draws into it; SDL destroys it with its renderer.
+class SdlTarget : public RenderTarget {
+public:
+    SdlTarget(const SdlRenderer& owner, std::weak_ptr<int> alive, SDL_Texture* texture, int w, int h)
+        : m_owner(&owner), m_alive(std::move(alive)), m_texture(texture), m_width(w), m_height(h) {}
+    ~SdlTarget() override {
+        if (!m_alive.expired()) SDL_DestroyTexture(m_texture);
+    }
+    bool belongsTo(const Renderer& renderer) const override { return &renderer == m_owner && !m_alive.expired(); }
+    int pixelsWide() const override { return m_width; }
+    int pixelsHigh() const override { return m_height; }
+    SDL_Texture* texture() const { return m_texture; }
+
+private:
+    const SdlRenderer* m_owner;
+    std::weak_ptr<int> m_alive;
+    SDL_Texture* m_texture;
+    int m_width;
+    int m_height;
+};
+
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, int frameWidth, int frameHeight, SDL_Surface* target)
-    : m_renderer(renderer), m_target(target), m_frameWidth(frameWidth), m_frameHeight(frameHeight) {
+    : m_renderer(renderer),
+      m_target(target),
+      m_frameWidth(frameWidth),
+      m_frameHeight(frameHeight),
+      m_outputWidth(frameWidth),
+      m_outputHeight(frameHeight) {
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
 }
 
@@ -39,7 +65,20 @@ SdlRenderer::~SdlRenderer() {
 }
 
 SDL_FPoint SdlRenderer::toPixels(const Vec2& design) const {
-    return SDL_FPoint{design.x * m_scaleX, float(m_frameHeight) - design.y * m_scaleY};
+    return SDL_FPoint{(design.x - m_origin.x) * m_scaleX, float(m_outputHeight) - (design.y - m_origin.y) * m_scaleY};
+}
+
+bool SdlRenderer::missesOutput(const SDL_FPoint pixels[4]) const {
+    float x0 = pixels[0].x, x1 = pixels[0].x, y0 = pixels[0].y, y1 = pixels[0].y;
+    for (int i = 1; i < 4; ++i) {
+        x0 = std::min(x0, pixels[i].x);
+        x1 = std::max(x1, pixels[i].x);
+        y0 = std::min(y0, pixels[i].y);
+        y1 = std::max(y1, pixels[i].y);
+    }
+    SDL_Rect area{0, 0, m_outputWidth, m_outputHeight};
+    if (!m_clips.empty()) area = m_clips.back();
+    return x1 <= float(area.x) || y1 <= float(area.y) || x0 >= float(area.x + area.w) || y0 >= float(area.y + area.h);
 }
 
 void SdlRenderer::beginFrame(const Color4B& clearColor) {
@@ -56,7 +95,8 @@ void SdlRenderer::beginFrame(const Color4B& clearColor) {
 
 void SdlRenderer::drawTexture(const Texture& texture, const Rect& source, bool rotated, const Vec2 corners[4],
                               const Color4B& color) {
-    if (clippedAway()) return;
+    // Fully faded pictures show nothing.
+    if (clippedAway() || color.a == 0) return;
     Texture::Impl* impl = texture.impl();
     if (!impl || !impl->surface || texture.getPixelsWide() <= 0 || texture.getPixelsHigh() <= 0) return;
     SDL_Texture* sdlTexture = impl->textureFor(m_renderer);
@@ -64,15 +104,18 @@ void SdlRenderer::drawTexture(const Texture& texture, const Rect& source, bool r
 
     SDL_FPoint pixels[4];
     for (int i = 0; i < 4; ++i) pixels[i] = toPixels(corners[i]);
+    // A picture wholly off screen costs nothing.
+    if (missesOutput(pixels)) return;
+    const bool opaque = texture.isOpaque() && color.a == 255;
     // SDL's software renderer mishandles textured geometry (it crashes on large quads and
     // turns quarter-rotated ones the wrong way), so every quad that is a rectangle goes
     // through RenderCopyEx; only sheared quads need the triangle path.
-    if (drawAsRotatedCopy(sdlTexture, source, rotated, pixels, color)) return;
+    if (drawAsRotatedCopy(sdlTexture, source, rotated, pixels, color, opaque)) return;
     drawAsGeometry(texture, sdlTexture, source, rotated, pixels, color);
 }
 
 bool SdlRenderer::drawAsRotatedCopy(SDL_Texture* sdlTexture, const Rect& source, bool rotated,
-                                    const SDL_FPoint pixels[4], const Color4B& color) {
+                                    const SDL_FPoint pixels[4], const Color4B& color, bool opaque) {
     // Edges from the bottom-left corner, in output pixels (y down).
     const float ux = pixels[1].x - pixels[0].x, uy = pixels[1].y - pixels[0].y;
     const float vx = pixels[3].x - pixels[0].x, vy = pixels[3].y - pixels[0].y;
@@ -99,7 +142,12 @@ bool SdlRenderer::drawAsRotatedCopy(SDL_Texture* sdlTexture, const Rect& source,
     if (src.w <= 0 || src.h <= 0) return true;
     SDL_SetTextureColorMod(sdlTexture, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(sdlTexture, color.a);
-    SDL_SetTextureBlendMode(sdlTexture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(sdlTexture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    if (!mirrored && !rotated && std::fabs(uy) < 1e-3f && ux > 0.f) {
+        // Upright: a plain copy, which the software renderer clips and blits directly.
+        SDL_RenderCopyF(m_renderer, sdlTexture, &src, &destination);
+        return true;
+    }
     const SDL_RendererFlip flip = mirrored ? (rotated ? SDL_FLIP_HORIZONTAL : SDL_FLIP_VERTICAL) : SDL_FLIP_NONE;
     SDL_RenderCopyExF(m_renderer, sdlTexture, &src, &destination, angle, nullptr, flip);
     return true;
@@ -136,13 +184,16 @@ void SdlRenderer::drawAsGeometry(const Texture& texture, SDL_Texture* sdlTexture
 }
 
 void SdlRenderer::fillQuad(const Vec2 corners[4], const Color4B& color) {
-    if (clippedAway()) return;
+    if (clippedAway() || color.a == 0) return;
     SDL_Vertex vertices[4];
+    SDL_FPoint pixels[4];
     for (int i = 0; i < 4; ++i) {
-        vertices[i].position = toPixels(corners[i]);
+        pixels[i] = toPixels(corners[i]);
+        vertices[i].position = pixels[i];
         vertices[i].color = toSdl(color);
         vertices[i].tex_coord = SDL_FPoint{0.f, 0.f};
     }
+    if (missesOutput(pixels)) return;
     const SDL_FPoint& bl = vertices[0].position;
     const SDL_FPoint& tr = vertices[2].position;
     if (bl.y == vertices[1].position.y && bl.x == vertices[3].position.x) {
@@ -181,6 +232,52 @@ void SdlRenderer::applyClip() {
         SDL_RenderSetClipRect(m_renderer, nullptr);
     else
         SDL_RenderSetClipRect(m_renderer, &m_clips.back());
+}
+
+std::unique_ptr<RenderTarget> SdlRenderer::createTarget(int pixelsWide, int pixelsHigh) {
+    if (pixelsWide <= 0 || pixelsHigh <= 0) return nullptr;
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(m_renderer, &info) != 0 || !(info.flags & SDL_RENDERER_TARGETTEXTURE)) return nullptr;
+    if ((info.max_texture_width > 0 && pixelsWide > info.max_texture_width) ||
+        (info.max_texture_height > 0 && pixelsHigh > info.max_texture_height))
+        return nullptr;
+    SDL_Texture* texture =
+        SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, pixelsWide, pixelsHigh);
+    if (!texture) return nullptr;
+    return std::make_unique<SdlTarget>(*this, m_alive, texture, pixelsWide, pixelsHigh);
+}
+
+void SdlRenderer::beginTarget(RenderTarget& target, const Vec2& origin, const Color4B& clear) {
+    auto& sdlTarget = static_cast<SdlTarget&>(target);
+    SDL_SetRenderTarget(m_renderer, sdlTarget.texture());
+    m_frameClips.swap(m_clips);
+    m_clips.clear();
+    SDL_RenderSetClipRect(m_renderer, nullptr);
+    m_outputWidth = sdlTarget.pixelsWide();
+    m_outputHeight = sdlTarget.pixelsHigh();
+    m_origin = origin;
+    SDL_SetRenderDrawColor(m_renderer, clear.r, clear.g, clear.b, clear.a);
+    SDL_RenderClear(m_renderer);
+}
+
+void SdlRenderer::endTarget() {
+    SDL_SetRenderTarget(m_renderer, nullptr);
+    m_clips.swap(m_frameClips);
+    m_frameClips.clear();
+    m_outputWidth = m_frameWidth;
+    m_outputHeight = m_frameHeight;
+    m_origin = Vec2();
+    applyClip();
+}
+
+void SdlRenderer::drawTarget(RenderTarget& target, const Vec2 corners[4], const Color4B& color, bool opaque) {
+    if (clippedAway() || !target.belongsTo(*this)) return;
+    auto& sdlTarget = static_cast<SdlTarget&>(target);
+    SDL_FPoint pixels[4];
+    for (int i = 0; i < 4; ++i) pixels[i] = toPixels(corners[i]);
+    if (missesOutput(pixels)) return;
+    const Rect source(0.f, 0.f, float(sdlTarget.pixelsWide()), float(sdlTarget.pixelsHigh()));
+    drawAsRotatedCopy(sdlTarget.texture(), source, false, pixels, color, opaque);
 }
 
 void SdlRenderer::endFrame() {

@@ -3,6 +3,7 @@
 // surface. Rectangular quads go through SDL_RenderCopyEx (rotation, scale, mirror, colour and
 // opacity); sheared ones through SDL_RenderGeometry.
 
+#include <memory>
 #include <vector>
 
 #include <SDL.h>
@@ -29,6 +30,11 @@ public:
     void popClip() override;
     void endFrame() override;
     bool savePNG(const char* path) override;
+    Vec2 pixelScale() const override { return Vec2(m_scaleX, m_scaleY); }
+    std::unique_ptr<RenderTarget> createTarget(int pixelsWide, int pixelsHigh) override;
+    void beginTarget(RenderTarget& target, const Vec2& origin, const Color4B& clear) override;
+    void endTarget() override;
+    void drawTarget(RenderTarget& target, const Vec2 corners[4], const Color4B& color, bool opaque) override;
 
     /// A window renderer then reads back every frame before presenting it (for screenshots).
     void setKeepFrames(bool keep) { m_keepFrames = keep; }
@@ -37,9 +43,12 @@ public:
 
 private:
     SDL_FPoint toPixels(const Vec2& design) const;
+    /// True when the quad's bounds miss what is drawn into (the output or the clip).
+    bool missesOutput(const SDL_FPoint pixels[4]) const;
     /// Draws a quad that is a rectangle (any turn, scale or mirror); false for a sheared one.
+    /// `opaque` draws without blending.
     bool drawAsRotatedCopy(SDL_Texture* sdlTexture, const Rect& source, bool rotated, const SDL_FPoint pixels[4],
-                           const Color4B& color);
+                           const Color4B& color, bool opaque);
     void drawAsGeometry(const Texture& texture, SDL_Texture* sdlTexture, const Rect& source, bool rotated,
                         const SDL_FPoint pixels[4], const Color4B& color);
     /// True inside an empty clip, where nothing shows.
@@ -52,6 +61,14 @@ private:
     SDL_Surface* m_lastFrame = nullptr;
     int m_frameWidth = 0;
     int m_frameHeight = 0;
+    // What the draws go into: the frame, or a target between beginTarget and endTarget,
+    // whose bottom-left corner shows the design point m_origin.
+    int m_outputWidth = 0;
+    int m_outputHeight = 0;
+    Vec2 m_origin;
+    std::vector<SDL_Rect> m_frameClips;
+    // Expires with this renderer, so that its targets know their textures went with it.
+    std::shared_ptr<int> m_alive = std::make_shared<int>(0);
     float m_scaleX = 1.f;
     float m_scaleY = 1.f;
     std::vector<SDL_Rect> m_clips;
