@@ -10,10 +10,14 @@
 #include <unistd.h>
 
 #include "LevelScene.h"
+#include "RoleScene.h"
+#include "ShopScence.h"
 #include "SQLiteDB.h"
 #include "SceneManager.h"
 #include "engine/Engine.h"
 #include "engine/Runtime.h"
+#include "engine/ui/LayoutReader.h"
+#include "engine/ui/Widget.h"
 
 namespace {
 
@@ -90,6 +94,19 @@ void BM_BuildScreen(benchmark::State& state, const char* screen) {
             runningMap()->showPreGame();
             return static_cast<engine::Node*>(runningMap()->preGamePanel);
         }, [] { show(LevelScene::createScene()); });
+    } else if (name == "roster") {
+        // The roster: eight insect cards with their bars, skill icons and prices.
+        measure(state, [] { return static_cast<engine::Node*>(RoleScene::createScene()); });
+    } else if (name == "skillPanel") {
+        // The skill panel of the first insect, over a roster on show.
+        measure(state, [] {
+            auto* roster = static_cast<RoleScene*>(engine::Director::getInstance()->getRunningScene()->getChildByTag(101));
+            roster->showDesc(engine::ui::findWidgetByName(roster->rolePanel, "toSkillDesc"), engine::ui::Widget::TouchEventType::ENDED);
+            return static_cast<engine::Node*>(roster->skillPanel);
+        }, [] { show(RoleScene::createScene()); });
+    } else if (name == "shop") {
+        // The shop with both lists: ten bank cards and four item cards.
+        measure(state, [] { return static_cast<engine::Node*>(ShopScence::createScene()); });
     }
 }
 
@@ -97,5 +114,8 @@ void BM_BuildScreen(benchmark::State& state, const char* screen) {
 
 BENCHMARK_CAPTURE(BM_BuildScreen, levelMap, "levelMap")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_BuildScreen, preGame, "preGame")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_BuildScreen, roster, "roster")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_BuildScreen, skillPanel, "skillPanel")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_BuildScreen, shop, "shop")->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

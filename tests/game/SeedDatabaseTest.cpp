@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <fstream>
 #include <map>
 #include <set>
 #include <string>
@@ -153,6 +154,33 @@ TEST(SeedDatabaseTest, ShopLotteryAndAchievementRows) {
         // Every capital N is replaced by the target: exactly one, the placeholder.
         EXPECT_EQ(std::count(row[1].begin(), row[1].end(), 'N'), 1) << row[1];
     }
+}
+
+// Enemies of a packaged level: its insect lines but the player's.
+int enemiesOf(int level) {
+    std::ifstream file(std::string(IA_TEST_RESOURCE_ROOT) + "/height_960/" + std::to_string(level) + ".txt");
+    int insects = 0;
+    for (std::string line; std::getline(file, line);) insects += line.rfind("insect:", 0) == 0;
+    return insects - 1;
+}
+
+TEST(SeedDatabaseTest, WinningLevelsOneToTenPaysForASecondInsectAndAFewRaises) {
+    auto start = [](const char* key) { return ints(std::string("select value from keyValue where key='") + key + "'")[0]; };
+    // The win's stone reward: a draw below the level number, halved above 2.
+    double stones = start("tolvane"), coins = 0;
+    for (int level = 1; level <= 10; ++level) {
+        double sum = 0;
+        for (int draw = 0; draw < level; ++draw) sum += draw > 2 ? draw / 2 : draw;
+        stones += sum / level;
+        coins += 8 * enemiesOf(level);
+    }
+    EXPECT_GE(stones, ints("select min(price) from insectInfo where gotNum = 0")[0]);
+    // Half the coins collected, and three raises of the starting insect.
+    auto factors = rows("select a, b from insectInfo where gotNum = 1")[0];
+    double a = std::atof(factors[0].c_str()), b = std::atof(factors[1].c_str());
+    double raises = 0;
+    for (int level = 1; level <= 3; ++level) raises += int(((level - 1) * a + b) * 100);
+    EXPECT_GE(start("keldor") + coins / 2, raises);
 }
 
 }  // namespace

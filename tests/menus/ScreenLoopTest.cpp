@@ -1,11 +1,14 @@
-// Going round every loop the buttons allow, many times: the scene stack stays at most 3 deep
-// and the memory in use stays flat.
+// Going round every loop the buttons allow, many times (the roster pushed from the pre-game
+// panel and left by its bottom bar among them): the scene stack stays at most 3 deep and the
+// memory in use stays flat.
 
 #include <malloc.h>
 
 #include "LevelScene.h"
 #include "MenuFixture.h"
+#include "RoleScene.h"
 #include "ScreenIds.h"
+#include "ShopScence.h"
 #include "UIScene.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -48,31 +51,43 @@ protected:
         ASSERT_TRUE(tapAndSettle("homeBtn"));
         ASSERT_NE(screen<UIScene>(), nullptr);
     }
-    // home -> map -> pre-game (buy, close) -> pages -> lottery, achievements, settings ->
-    // roster -> shop -> home
+    RoleScene* roster() const { return screen<RoleScene>(); }
+    ShopScence* shop() const { return screen<ShopScence>(); }
+    ::testing::AssertionResult tapOn(engine::Node* root, const char* name) {
+        return tapAndSettle(testenv::findIn(root, name), name);
+    }
+
+    // home -> map -> pre-game -> the roster pushed over the map: closed, left for the shop,
+    // left for the map -> pages -> lottery, achievements, settings -> roster -> home
     void menuLoop() {
         ASSERT_TRUE(tapAndSettle("copyBtn"));
         ASSERT_TRUE(tapAndSettle(node("special1"), "special node"));
-        ASSERT_TRUE(tapAndSettle(testenv::findIn(map()->preGamePanel, "changeRole"), "change insect"));
+        ASSERT_TRUE(tapOn(map()->preGamePanel, "changeRole"));
         checkDepth();
-        ASSERT_TRUE(tapAndSettle("roleClose"));
+        ASSERT_NE(roster(), nullptr);
+        ASSERT_TRUE(tapOn(roster()->rolePanel, "roleClose"));
         ASSERT_NE(map(), nullptr);
-        ASSERT_TRUE(tapAndSettle(testenv::findIn(map()->preGamePanel, "closeBtn"), "close"));
+        ASSERT_TRUE(tapOn(map()->preGamePanel, "changeRole"));
+        ASSERT_TRUE(tapOn(roster()->rolePanel, "shopBtn"));
+        checkDepth();
+        ASSERT_NE(shop(), nullptr);
+        ASSERT_TRUE(tapOn(shop()->bankPanel, "copyBtn"));
+        ASSERT_TRUE(tapAndSettle(node("level1"), "node 1"));
+        ASSERT_TRUE(tapOn(map()->preGamePanel, "changeRole"));
+        ASSERT_TRUE(tapOn(roster()->rolePanel, "copyBtn"));
+        checkDepth();
         ASSERT_TRUE(tapAndSettle("toRight"));
         ASSERT_TRUE(tapAndSettle("toLeft"));
         ASSERT_TRUE(tapAndSettle("lotteryBtn"));
         checkDepth();
         ASSERT_TRUE(tapAndSettle("backBtn"));
-        for (const char* name : {"achieveBtn", "settingBtn"}) {
-            ASSERT_TRUE(tapAndSettle(name));
-            engine::Node* panel = map()->contentLayer->getChildByTag(TagSidePanel);
-            ASSERT_TRUE(tapAndSettle(testenv::findIn(panel, "closeBtn"), "panel's close"));
+        for (const char* panel : {"achieveBtn", "settingBtn"}) {
+            ASSERT_TRUE(tapAndSettle(panel));
+            ASSERT_TRUE(tapOn(map()->contentLayer->getChildByTag(TagSidePanel), "closeBtn"));
         }
-        for (const char* name : {"roleBtn", "shopBtn"}) {
-            ASSERT_TRUE(tapAndSettle(name));
-            checkDepth();
-        }
-        ASSERT_TRUE(tapAndSettle("homeBtn"));
+        ASSERT_TRUE(tapAndSettle("roleBtn"));
+        checkDepth();
+        ASSERT_TRUE(tapOn(roster()->rolePanel, "homeBtn"));
         ASSERT_NE(screen<UIScene>(), nullptr);
     }
 

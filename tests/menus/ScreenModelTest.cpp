@@ -115,6 +115,22 @@ TEST_F(ScreenModelTest, HandlersActOnTheEndedTouchOnly) {
     EXPECT_NE(screen<LevelScene>(), nullptr);
 }
 
+TEST_F(ScreenModelTest, EveryHomeButtonReplacesTheHomeScreenWithItsScreen) {
+    launch();
+    struct Exit {
+        const char* button;
+        int sceneId;
+    };
+    for (const Exit& exit : {Exit{"roleBtn", SceneRoster}, Exit{"shopBtn", SceneShop}, Exit{"copyBtn", SceneLevelMap}}) {
+        engine::Director::getInstance()->replaceScene(UIScene::createScene());
+        frames(2);
+        ASSERT_TRUE(tapAndSettle(exit.button));
+        EXPECT_EQ(screen<UIScene>(), nullptr) << exit.button;
+        EXPECT_NE(scene()->getChildByTag(exit.sceneId), nullptr) << exit.button;
+        EXPECT_EQ(stackDepth(), 1u) << exit.button;
+    }
+}
+
 TEST_F(ScreenModelTest, RefreshFindsTheScreenBelowByItsStoredNumber) {
     launch();
     ProbeScreen* probe = runProbe();

@@ -8,5 +8,7 @@ ia_add_gtest(MenuTests
   LIBS game)
 ia_add_gtest(RosterShopTests
   SOURCES
+    menus/RosterTest.cpp
+    menus/ShopTest.cpp
     menus/RosterShopScreenshotTest.cpp
   LIBS game)
