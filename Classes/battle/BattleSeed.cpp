@@ -11,7 +11,9 @@ void BattleSeed::fix(long seed) {
     s_seed = seed;
 }
 
-void BattleSeed::release() { s_fixed = false; }
+void BattleSeed::release() {
+    s_fixed = false;
+}
 
 void BattleSeed::seedDraws() {
     if (!s_fixed) {

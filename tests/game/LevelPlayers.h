@@ -30,12 +30,17 @@ struct Outcome {
 
 class LevelPlayTest : public battle2::BattleTest {
 protected:
-    // Plays the packaged level with `seed` until it is won, lost or `limit` seconds of play
-    // have passed. Every run starts like the first battle of a fresh game.
+    // Plays the packaged level (1 to 19, 0, or a special level 101 and up) with `seed` until
+    // it is won, lost or `limit` seconds of play have passed. Every run starts like the first
+    // battle of a fresh game.
     Outcome play(int level, long seed, Style style, float limit = 90.f) {
         BattleSeed::fix(seed);
         firstPushDone = false;
         engine::FileUtils::getInstance()->setSearchPaths({"height_960"});
+        // Chosen the way the level map chooses it: a special level (101 and up) by its node.
+        const bool special = level > 100;
+        SettingsKeys::setInt(SettingsKeys::SpecialLevel, special ? 1 : 0);
+        if (special) SettingsKeys::setInt(SettingsKeys::SpecialLevelNum, level - 100);
         SettingsKeys::setInt(SettingsKeys::CurrentLevel, level);
         engine::Scene* scene = GameScene::createScene();
         engine::Director::getInstance()->replaceScene(scene);
@@ -62,9 +67,12 @@ protected:
     static std::string summary(const Runs& runs, int won) {
         std::string text = "won " + std::to_string(won) + " of " + std::to_string(runs.size()) + ":";
         for (const auto& [seed, run] : runs) {
-            text += " seed " + std::to_string(seed) + (run.won ? " won" : run.lost ? " lost" : " undecided") +
-                    " after " + std::to_string(int(run.seconds)) + " s with " + std::to_string(run.enemiesLeft) +
-                    " left;";
+            text += " seed " + std::to_string(seed) +
+                    (run.won    ? " won"
+                     : run.lost ? " lost"
+                                : " undecided") +
+                    " after " + std::to_string(int(run.seconds)) + " s with " +
+                    std::to_string(run.enemiesLeft) + " left;";
         }
         return text;
     }
@@ -112,7 +120,8 @@ private:
 
     // Where the insect would come to rest if it stopped pushing now (pixels), by its damping.
     static b2Vec2 restingPoint(b2Body* body) {
-        b2Vec2 rest = body->GetPosition() + (1.f / std::max(body->GetLinearDamping(), 0.1f)) * body->GetLinearVelocity();
+        b2Vec2 rest = body->GetPosition() +
+                      (1.f / std::max(body->GetLinearDamping(), 0.1f)) * body->GetLinearVelocity();
         return b2Sprite::PixelsPerMetre * rest;
     }
 
@@ -156,8 +165,9 @@ private:
             if (m_intent == Intent::Attack) {
                 Ball* enemy = nearestEnemy(body->GetPosition());
                 b2Vec2 toEnemy = enemy ? enemy->getBody()->GetPosition() - body->GetPosition() : b2Vec2(0, 0);
-                bool passed = !enemy || std::fabs(wrapped(std::atan2(toEnemy.y, toEnemy.x) - game->aimAngle)) >
-                                            float(M_PI) / 3.f;
+                bool passed =
+                    !enemy ||
+                    std::fabs(wrapped(std::atan2(toEnemy.y, toEnemy.x) - game->aimAngle)) > float(M_PI) / 3.f;
                 done = done || passed || nearEdge(rest);
             } else {
                 done = done || !nearEdge(rest, 250.f) || m_heldFrames > 40;
@@ -177,7 +187,8 @@ private:
         if (!enemy) return;
         b2Vec2 toEnemy = enemy->getBody()->GetPosition() - body->GetPosition();
         const float tolerance = 12.f * float(M_PI) / 180.f;
-        if (std::fabs(wrapped(std::atan2(toEnemy.y, toEnemy.x) - angle)) < tolerance && !edgeAhead(at, angle, 250.f)) {
+        if (std::fabs(wrapped(std::atan2(toEnemy.y, toEnemy.x) - angle)) < tolerance &&
+            !edgeAhead(at, angle, 250.f)) {
             press(Intent::Attack);
         }
     }

@@ -3,9 +3,9 @@
 // on the shared map, builds, and can be played for a while without losing at once.
 
 #include <cmath>
-#include <cstdlib>
 
 #include "Battle2Fixture.h"
+#include "BattleSeed.h"
 #include "VRN_Reader.h"
 
 using namespace battle2;
@@ -59,15 +59,14 @@ TEST_P(LevelFileTest, ReadsOnTheSharedMapWithOnePlayerAndFoes) {
 }
 
 TEST_P(LevelFileTest, BuildsAndPlaysWithoutEndingAtOnce) {
+    // Cannon shots, sweeper rows, the fade-out order and the enemies' wandering are random:
+    // fixed for a repeatable run.
+    BattleSeed::fix(GetParam() + 1);
     startPackaged(GetParam());
     ASSERT_TRUE(game->levelError.empty()) << game->levelError;
     ASSERT_NE(game->player, nullptr);
     const std::size_t foes = game->enemies.size();
     ASSERT_GE(foes, 1u);
-    // Sweeper rows, cannon shots and the enemies' wandering are random: fix them for a
-    // repeatable run (the fade-out order was drawn during the build and stays random).
-    srand48(GetParam() + 1);
-    srand(unsigned(GetParam()) + 1);
     untilPlaying();
     ASSERT_EQ(game->battleState, BattlePlaying);
     // No enemy starts on a hazard's path or against the boundary.

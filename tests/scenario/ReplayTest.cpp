@@ -1,12 +1,10 @@
 // A run of the game is replayed from its seed and its touch script: the same command line
 // twice draws the same last frame, pixel for pixel.
 
+#include <SDL_image.h>
 #include <gtest/gtest.h>
-
 #include <stdlib.h>
 #include <sys/wait.h>
-
-#include <SDL_image.h>
 
 #include <cstring>
 #include <filesystem>
@@ -38,9 +36,10 @@ protected:
     void play(long seed, const std::string& shot) {
         const std::string data = m_dir + "data-" + shot;
         std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY '" + std::string(IA_TEST_GAME) +
-                              "' --resources '" + IA_TEST_RESOURCE_ROOT + "' --offscreen --frames 600 --battle 3" +
-                              " --seed " + std::to_string(seed) + " --touches '" + m_dir + "touches.txt'" +
-                              " --data-dir '" + data + "' --screenshot '" + m_dir + shot + "' >/dev/null 2>&1";
+                              "' --resources '" + IA_TEST_RESOURCE_ROOT +
+                              "' --offscreen --frames 600 --battle 3" + " --seed " + std::to_string(seed) +
+                              " --touches '" + m_dir + "touches.txt'" + " --data-dir '" + data +
+                              "' --screenshot '" + m_dir + shot + "' >/dev/null 2>&1";
         int status = std::system(command.c_str());
         ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command;
     }

@@ -39,15 +39,18 @@ void paintFloor(cairo_t* cr, int n, double w, double h) {
         case 1:  // grass
             fill(0x8aa860);
             for (int i = 0; i < 60; ++i)
-                wrapped(w, h, rnd.range(0, w), rnd.range(0, h), [&, r = rnd.range(14, 40), t = rnd.next()](double x, double y) {
-                    glow(cr, x, y, r, withAlpha(t < 0.5 ? hex(0xa0b870) : hex(0x6a8a4a), 0.6));
-                });
+                wrapped(w, h, rnd.range(0, w), rnd.range(0, h),
+                        [&, r = rnd.range(14, 40), t = rnd.next()](double x, double y) {
+                            glow(cr, x, y, r, withAlpha(t < 0.5 ? hex(0xa0b870) : hex(0x6a8a4a), 0.6));
+                        });
             for (int i = 0; i < 500; ++i)
-                wrapped(w, h, rnd.range(0, w), rnd.range(0, h), [&, a = rnd.range(-0.5, 0.5), l = rnd.range(5, 10), t = rnd.next()](double x, double y) {
-                    cairo_move_to(cr, x, y);
-                    cairo_line_to(cr, x + l * std::sin(a), y - l * std::cos(a));
-                    stroke(cr, withAlpha(t < 0.5 ? hex(0x5e7a3e) : hex(0xb0c88a), 0.7), 1.6);
-                });
+                wrapped(
+                    w, h, rnd.range(0, w), rnd.range(0, h),
+                    [&, a = rnd.range(-0.5, 0.5), l = rnd.range(5, 10), t = rnd.next()](double x, double y) {
+                        cairo_move_to(cr, x, y);
+                        cairo_line_to(cr, x + l * std::sin(a), y - l * std::cos(a));
+                        stroke(cr, withAlpha(t < 0.5 ? hex(0x5e7a3e) : hex(0xb0c88a), 0.7), 1.6);
+                    });
             break;
         case 2:  // sand
             fill(0xe8cf94);
@@ -82,10 +85,11 @@ void paintFloor(cairo_t* cr, int n, double w, double h) {
         case 4:  // moss
             fill(0x4a7a3a);
             for (int i = 0; i < 160; ++i)
-                wrapped(w, h, rnd.range(0, w), rnd.range(0, h), [&, r = rnd.range(6, 22), t = rnd.next()](double x, double y) {
-                    circle(cr, x, y, r);
-                    fillShaded(cr, x, y, r, t < 0.5 ? hex(0x5e9a44) : hex(0x3e6a30));
-                });
+                wrapped(w, h, rnd.range(0, w), rnd.range(0, h),
+                        [&, r = rnd.range(6, 22), t = rnd.next()](double x, double y) {
+                            circle(cr, x, y, r);
+                            fillShaded(cr, x, y, r, t < 0.5 ? hex(0x5e9a44) : hex(0x3e6a30));
+                        });
             break;
         case 5:  // wood planks
             fill(0x7a4a24);
@@ -110,18 +114,20 @@ void paintFloor(cairo_t* cr, int n, double w, double h) {
         default:  // ice
             fill(0xbfe6f7);
             for (int i = 0; i < 30; ++i)
-                wrapped(w, h, rnd.range(0, w), rnd.range(0, h), [&, r = rnd.range(20, 60)](double x, double y) {
-                    glow(cr, x, y, r, hex(0xffffff, 0.45));
-                });
+                wrapped(w, h, rnd.range(0, w), rnd.range(0, h),
+                        [&, r = rnd.range(20, 60)](double x, double y) {
+                            glow(cr, x, y, r, hex(0xffffff, 0.45));
+                        });
             for (int i = 0; i < 18; ++i)
-                wrapped(w, h, rnd.range(0, w), rnd.range(0, h), [&, a = rnd.range(0, kPi), l = rnd.range(30, 80)](double x, double y) {
-                    cairo_move_to(cr, x, y);
-                    cairo_line_to(cr, x + l * std::cos(a), y + l * std::sin(a));
-                    stroke(cr, hex(0xffffff, 0.7), 2);
-                    cairo_move_to(cr, x + 1, y + 2);
-                    cairo_line_to(cr, x + 1 + l * std::cos(a), y + 2 + l * std::sin(a));
-                    stroke(cr, hex(0x7ab8d8, 0.5), 1.5);
-                });
+                wrapped(w, h, rnd.range(0, w), rnd.range(0, h),
+                        [&, a = rnd.range(0, kPi), l = rnd.range(30, 80)](double x, double y) {
+                            cairo_move_to(cr, x, y);
+                            cairo_line_to(cr, x + l * std::cos(a), y + l * std::sin(a));
+                            stroke(cr, hex(0xffffff, 0.7), 2);
+                            cairo_move_to(cr, x + 1, y + 2);
+                            cairo_line_to(cr, x + 1 + l * std::cos(a), y + 2 + l * std::sin(a));
+                            stroke(cr, hex(0x7ab8d8, 0.5), 1.5);
+                        });
             break;
     }
 }
@@ -136,7 +142,9 @@ void paintWithBleed(const Canvas& c, const Canvas& tile) {
     cairo_restore(cr);
 }
 
-std::string tileName(int n) { return "a_battleground" + std::to_string(n) + ".png"; }
+std::string tileName(int n) {
+    return "a_battleground" + std::to_string(n) + ".png";
+}
 
 void floorTile(const Output& out, int n) {
     Canvas c = out.canvas(tileName(n).c_str());
@@ -176,7 +184,8 @@ void clearingTile(const Output& out, int n) {
 double noise(double u, double v, int period, uint32_t seed) {
     const int cells = std::max(1, period / 8);
     auto lattice = [&](int i, int j) {
-        uint32_t h = uint32_t(((i % cells) + cells) % cells) * 73856093u ^ uint32_t(j) * 19349663u ^ seed * 83492791u;
+        uint32_t h =
+            uint32_t(((i % cells) + cells) % cells) * 73856093u ^ uint32_t(j) * 19349663u ^ seed * 83492791u;
         h ^= h >> 13;
         h *= 0x5bd1e995u;
         h ^= h >> 15;
@@ -200,7 +209,8 @@ Rgb rimColour(double depth, double along, int period) {
         return mix(drop, hex(0x000000), 0.25 * noise(along / 2, depth * 4, period / 2, 9));
     }
     if (depth < 31) {
-        if (noise(along * 3 / 2, depth * 1.5, period * 3 / 2, 17) > 0.7) return mix(hex(0xa8a294), hex(0x6a665e), grain);
+        if (noise(along * 3 / 2, depth * 1.5, period * 3 / 2, 17) > 0.7)
+            return mix(hex(0xa8a294), hex(0x6a665e), grain);
         return mix(hex(0x8a5e36), hex(0x5e3e20), grain);
     }
     if (depth < 35) return mix(hex(0xe8c48a), hex(0xb89060), grain);
@@ -234,13 +244,16 @@ void rimPicture(const Output& out, const std::string& name, bool outerLeft, bool
             // A corner lies over the ends of two strips, whose shadows already meet there.
             const bool corner = fromSide < 1e9 && fromEnd < 1e9;
             double along = (byColumn ? y : x) - (corner ? 0 : kBleed);
-            if (corner) along += byColumn ? (outerBottom ? columnPeriod - h : 0) : (outerRight ? rowPeriod - w : 0);
+            if (corner)
+                along += byColumn ? (outerBottom ? columnPeriod - h : 0) : (outerRight ? rowPeriod - w : 0);
             const bool drawn = depth < (corner ? 35 : kRimDepth);
             Rgb colour = drawn ? rimColour(depth, along, period) : hex(0, 0.0);
             auto* px = reinterpret_cast<uint32_t*>(data + y * stride) + x;
-            auto channel = [&](double v) { return uint32_t(std::lround(std::clamp(v, 0.0, 1.0) * colour.a * 255)); };
-            *px = uint32_t(std::lround(colour.a * 255)) << 24 | channel(colour.r) << 16 | channel(colour.g) << 8 |
-                  channel(colour.b);
+            auto channel = [&](double v) {
+                return uint32_t(std::lround(std::clamp(v, 0.0, 1.0) * colour.a * 255));
+            };
+            *px = uint32_t(std::lround(colour.a * 255)) << 24 | channel(colour.r) << 16 |
+                  channel(colour.g) << 8 | channel(colour.b);
         }
     }
     cairo_surface_mark_dirty(s);
