@@ -2,4 +2,5 @@ ia_add_gtest(GameBattleTests
   SOURCES
     game/GameSceneTest.cpp
     game/BattleOverlayTest.cpp
+    game/BattleLongRunTest.cpp
   LIBS game)

@@ -40,6 +40,9 @@ public:
     void setEnabled(bool enabled) { m_enabled = enabled; }
     bool isEnabled() const { return m_enabled; }
 
+    /// Registered listeners, removed ones not yet compacted included (for tests of growth).
+    std::size_t tableSize() const { return m_entries.size(); }
+
 private:
     struct Entry {
         EventListenerTouchOneByOne* listener;

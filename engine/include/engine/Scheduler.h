@@ -49,6 +49,9 @@ public:
     void setTimeScale(float scale) { m_timeScale = scale; }
     float getTimeScale() const { return m_timeScale; }
 
+    /// Entries in the tables, removed ones not yet compacted included (for tests of growth).
+    std::size_t tableSize() const { return m_updates.size() + m_pendingUpdates.size() + m_timers.size(); }
+
 private:
     struct UpdateEntry {
         Node* target;
