@@ -145,12 +145,18 @@ TEST_F(LevelSceneTest, NodesPlayableLockedAndTheirArrow) {
         ASSERT_NE(button, nullptr);
         EXPECT_EQ(button->getTag(), s);
         EXPECT_EQ(button->isEnabled(), s <= 3) << s;
+        // A locked special node hides its label and star; a playable one keeps its layout's.
+        engine::Node* node = testenv::findIn(map->mapPanel, "special" + std::to_string(s));
+        EXPECT_EQ(testenv::findIn(node, "Num")->isVisible(), s <= 3) << s;
+        EXPECT_EQ(testenv::findIn(node, "star1")->isVisible(), s <= 3) << s;
     }
 
     // Stored stars: 3, 2, 1 shown; 0 and values outside 1 to 3 show none. Level 10 cleared:
     // no arrow anywhere, since node 11 is locked.
+    // A locked node shows no star whatever is stored.
     const int stars[] = {3, 2, 1, 0, 7, -1};
     for (int n = 1; n <= 6; ++n) SettingsKeys::setLevelStars(n, stars[n - 1]);
+    SettingsKeys::setLevelStars(11, 3);
     SettingsKeys::setInt(SettingsKeys::LevelNum, 10);
     ASSERT_TRUE(tapAndSettle("homeBtn"));
     ASSERT_TRUE(tapAndSettle("copyBtn"));
@@ -164,6 +170,8 @@ TEST_F(LevelSceneTest, NodesPlayableLockedAndTheirArrow) {
         for (const char* name : {"star1", "star2", "star3"}) visible += testenv::findIn(node, name)->isVisible() ? 1 : 0;
         EXPECT_EQ(visible, shown[n - 1]) << "level " << n;
     }
+    for (const char* name : {"star1", "star2", "star3"})
+        EXPECT_FALSE(testenv::findIn(testenv::findIn(map->mapPanel, "level11"), name)->isVisible()) << name;
 }
 
 TEST_F(LevelSceneTest, PagingJumpsOnePageAndStopsAtBothEnds) {
@@ -359,8 +367,6 @@ TEST_F(LevelSceneTest, APearlBoughtWithTheLastStonesRedrawsTheCountersButNotTheP
     ASSERT_TRUE(data()->setIntValue("tolvane", price));
     ASSERT_TRUE(data()->setIntValue("keldor", 70));
     ASSERT_TRUE(tapAndSettle(nodeButton(map, "level1"), "node 1"));
-    // The pearl's card is the fourth from the bottom: scroll the list to it.
-    dynamic_cast<engine::ui::ScrollView*>(testenv::findIn(map->preGamePanel, "showlist"))->jumpToTop();
     ASSERT_TRUE(tapAndSettle(buyButton(map, 304), "pearl's buy button"));
     EXPECT_EQ(data()->getIntValue("pearl"), 1);
     EXPECT_EQ(data()->getIntValue("tolvane"), 0);
