@@ -2,6 +2,9 @@
 // engine's touch dispatch.
 
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "LevelScene.h"
@@ -14,6 +17,7 @@
 #include "GameOverScene.h"
 #include "InsectLook.h"
 #include "engine/AudioPlayer.h"
+#include "engine/FileUtils.h"
 #include "engine/ui/LayoutReader.h"
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/Button.h"
@@ -429,6 +433,33 @@ TEST_F(LevelSceneTest, TheLoseOverlaysBackLeadsToTheMap) {
     ASSERT_TRUE(tapAndSettle(testenv::findIn(lost, "backBtn"), "lose overlay's back"));
     EXPECT_NE(screen<LevelScene>(), nullptr);
     EXPECT_EQ(stackDepth(), 1u);
+}
+
+TEST_F(LevelSceneTest, APanelLayoutWithoutSomeControlsSaysWhichAndLeavesThemOut) {
+    LevelScene* map = openMap();
+    ASSERT_NE(map, nullptr);
+    // A copy of the panel's layout without its start button and its density bar, found first.
+    const std::string folder = m_dataDir + "broken/";
+    std::filesystem::create_directories(folder);
+    std::string layout = engine::FileUtils::getInstance()->getStringFromFile(LevelScene::PreGameLayout);
+    for (const char* name : {"\"startBtn\"", "\"mBar\""}) {
+        std::size_t at = layout.find(name);
+        ASSERT_NE(at, std::string::npos) << name;
+        layout.replace(at, std::strlen(name), "\"gone\"");
+    }
+    std::ofstream(folder + LevelScene::PreGameLayout) << layout;
+    engine::FileUtils::getInstance()->setSearchPaths({folder, "height_960"});
+    m_log.clear();
+    ASSERT_TRUE(tapAndSettle(nodeButton(map, "level1"), "node 1"));
+    ASSERT_NE(map->preGamePanel, nullptr);
+    int missing = 0;
+    for (const std::string& line : m_log) missing += line.find("PreGame.json has no widget") != std::string::npos;
+    EXPECT_EQ(missing, 2);
+    EXPECT_TRUE(logContains("PreGame.json has no widget \"startBtn\": that control is left out"));
+    EXPECT_TRUE(logContains("PreGame.json has no widget \"mBar\": that control is left out"));
+    // The rest of the panel works.
+    ASSERT_TRUE(tapAndSettle(testenv::findIn(map->preGamePanel, "closeBtn"), "close"));
+    EXPECT_EQ(map->preGamePanel, nullptr);
 }
 
 }  // namespace
