@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "LayoutWidget.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/LayoutReader.h"
@@ -10,9 +11,10 @@ namespace InsectLook {
 
 namespace {
 
-void setBar(engine::Node* root, const char* name, double percent) {
-    if (auto* bar = dynamic_cast<engine::ui::LoadingBar*>(engine::ui::findWidgetByName(root, name)))
-        bar->setPercent(static_cast<float>(percent));
+void setBar(engine::Node* root, const char* layout, const char* name, double percent) {
+    auto* bar = layout ? LayoutWidget::findAs<engine::ui::LoadingBar>(root, layout, name)
+                       : dynamic_cast<engine::ui::LoadingBar*>(engine::ui::findWidgetByName(root, name));
+    if (bar) bar->setPercent(static_cast<float>(percent));
 }
 
 void loadIcon(engine::ui::Widget* icon, const std::string& file) {
@@ -47,11 +49,11 @@ StatBars statBars(const SInsectInfo& insect) {
     return bars;
 }
 
-void showStatBars(engine::Node* root, const SInsectInfo& insect) {
+void showStatBars(engine::Node* root, const SInsectInfo& insect, const char* layout) {
     StatBars bars = statBars(insect);
-    setBar(root, "mBar", bars.mass);
-    setBar(root, "vBar", bars.speed);
-    setBar(root, "fBar", bars.friction);
+    setBar(root, layout, "mBar", bars.mass);
+    setBar(root, layout, "vBar", bars.speed);
+    setBar(root, layout, "fBar", bars.friction);
 }
 
 std::string displayName(const SInsectInfo& insect) {

@@ -25,8 +25,9 @@ struct StatBars {
     double friction = 0.0;
 };
 StatBars statBars(const SInsectInfo& insect);
-// Sets the loading bars "mBar", "vBar" and "fBar" under `root`.
-void showStatBars(engine::Node* root, const SInsectInfo& insect);
+// Sets the loading bars "mBar", "vBar" and "fBar" under `root`; with `layout`, a bar that
+// layout lacks is logged.
+void showStatBars(engine::Node* root, const SInsectInfo& insect, const char* layout = nullptr);
 
 std::string displayName(const SInsectInfo& insect);
 // "crawlet%d.png" or, from the second look on, "crawlet%d_1.png"; %d is the row + 1.

@@ -91,7 +91,7 @@ void LevelScene::updateRole() {
     WidgetText::setLabel(preGamePanel, PreGameLayout, "roleName", InsectLook::displayName(insect));
     WidgetText::setImage(preGamePanel, PreGameLayout, "rolePng", InsectLook::pictureFile(r, insect.gotNum));
     InsectLook::showSkillSlots(insect, {icons[0], icons[1], icons[2], icons[3]}, InsectLook::InactiveLook::Grey);
-    InsectLook::showStatBars(preGamePanel, insect);
+    InsectLook::showStatBars(preGamePanel, insect, PreGameLayout);
 }
 
 void LevelScene::updateBankItem(int itemId) {

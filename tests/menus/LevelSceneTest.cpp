@@ -2,6 +2,9 @@
 // engine's touch dispatch.
 
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "LevelScene.h"
@@ -11,6 +14,12 @@
 #include "ScreenIds.h"
 #include "ScreenRefresh.h"
 #include "UIScene.h"
+#include "GameOverScene.h"
+#include "InsectLook.h"
+#include "engine/AudioPlayer.h"
+#include "engine/FileUtils.h"
+#include "engine/ui/LayoutReader.h"
+#include "engine/ui/LoadingBar.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/TextBMFont.h"
@@ -140,12 +149,18 @@ TEST_F(LevelSceneTest, NodesPlayableLockedAndTheirArrow) {
         ASSERT_NE(button, nullptr);
         EXPECT_EQ(button->getTag(), s);
         EXPECT_EQ(button->isEnabled(), s <= 3) << s;
+        // A locked special node hides its label and star; a playable one keeps its layout's.
+        engine::Node* node = testenv::findIn(map->mapPanel, "special" + std::to_string(s));
+        EXPECT_EQ(testenv::findIn(node, "Num")->isVisible(), s <= 3) << s;
+        EXPECT_EQ(testenv::findIn(node, "star1")->isVisible(), s <= 3) << s;
     }
 
     // Stored stars: 3, 2, 1 shown; 0 and values outside 1 to 3 show none. Level 10 cleared:
     // no arrow anywhere, since node 11 is locked.
+    // A locked node shows no star whatever is stored.
     const int stars[] = {3, 2, 1, 0, 7, -1};
     for (int n = 1; n <= 6; ++n) SettingsKeys::setLevelStars(n, stars[n - 1]);
+    SettingsKeys::setLevelStars(11, 3);
     SettingsKeys::setInt(SettingsKeys::LevelNum, 10);
     ASSERT_TRUE(tapAndSettle("homeBtn"));
     ASSERT_TRUE(tapAndSettle("copyBtn"));
@@ -159,6 +174,8 @@ TEST_F(LevelSceneTest, NodesPlayableLockedAndTheirArrow) {
         for (const char* name : {"star1", "star2", "star3"}) visible += testenv::findIn(node, name)->isVisible() ? 1 : 0;
         EXPECT_EQ(visible, shown[n - 1]) << "level " << n;
     }
+    for (const char* name : {"star1", "star2", "star3"})
+        EXPECT_FALSE(testenv::findIn(testenv::findIn(map->mapPanel, "level11"), name)->isVisible()) << name;
 }
 
 TEST_F(LevelSceneTest, PagingJumpsOnePageAndStopsAtBothEnds) {
@@ -207,20 +224,49 @@ TEST_F(LevelSceneTest, AfterASpecialNodeANormalNodeStillPlaysItsOwnLevel) {
     EXPECT_EQ(battle()->levelNumber, 3);
 }
 
-TEST_F(LevelSceneTest, AShopOverTheMapPopsBackAndRedrawsTheCounters) {
+TEST_F(LevelSceneTest, AShopPushedByTheShortageAlertPopsBackToTheSameMapAndRedrawsIt) {
     LevelScene* map = openMap();
     ASSERT_NE(map, nullptr);
-    // Until the shop exists, a plain scene stands in for it.
-    engine::Director::getInstance()->pushScene(engine::Scene::create());
-    frames(2);
-    SettingsKeys::setInt(SettingsKeys::TopScene, 0);
+    ASSERT_TRUE(tapAndSettle(nodeButton(map, "level1"), "node 1"));
+    ASSERT_TRUE(data()->setIntValue("keldor", 0));
+    ASSERT_TRUE(tapAndSettle(buyButton(map, 301), "magnet's buy button"));
+    ASSERT_TRUE(tapAndSettle(testenv::findIn(scene()->getChildByTag(alertTag), "getMore"), "alert's getMore"));
+    ASSERT_NE(scene()->getChildByTag(SceneShop), nullptr);
+    EXPECT_EQ(stackDepth(), 2u);
+    EXPECT_EQ(SettingsKeys::getInt(SettingsKeys::TopScene), SceneShop);
+    // Gold earned meanwhile shows on the map once the shop closes.
     ASSERT_TRUE(data()->setIntValue("keldor", 1234));
     ASSERT_TRUE(data()->setIntValue("tolvane", 56));
-    ScreenRefresh::popAndRefreshCurrentScreen();
+    ASSERT_TRUE(testenv::tap("roleClose"));
     EXPECT_EQ(screen<LevelScene>(), map);
+    EXPECT_EQ(stackDepth(), 1u);
     EXPECT_EQ(text(map->topBar, "goldNum"), "1234");
     EXPECT_EQ(text(map->topBar, "stoneNum"), "56");
     EXPECT_EQ(SettingsKeys::getInt(SettingsKeys::TopScene), SceneLevelMap);
+    EXPECT_NE(map->preGamePanel, nullptr);
+}
+
+TEST_F(LevelSceneTest, ThePushedRosterClosesBackToTheOpenPanelWithTheInsectChosenThere) {
+    LevelScene* map = openMap();
+    ASSERT_NE(map, nullptr);
+    SInsectInfo* insects = data()->getInsectInfo();
+    insects[1].gotNum = 1;
+    ASSERT_TRUE(tapAndSettle(nodeButton(map, "level1"), "node 1"));
+    EXPECT_EQ(text(map->preGamePanel, "roleName"), insects[0].nickName);
+    ASSERT_TRUE(tapAndSettle(testenv::findIn(map->preGamePanel, "changeRole"), "change insect"));
+    EXPECT_EQ(SettingsKeys::getInt(SettingsKeys::ShowRole), 1);
+    EXPECT_EQ(stackDepth(), 2u);
+    auto* roster = dynamic_cast<engine::ui::ScrollView*>(testenv::findInScene("roleScrollView"));
+    ASSERT_NE(roster, nullptr);
+    ASSERT_TRUE(tapAndSettle(testenv::findIn(roster->getInnerContainer()->getChildByTag(1), "roleNodeBg"), "card 2"));
+    ASSERT_TRUE(testenv::tap("roleClose"));
+    EXPECT_EQ(screen<LevelScene>(), map);
+    EXPECT_EQ(stackDepth(), 1u);
+    ASSERT_NE(map->preGamePanel, nullptr);
+    EXPECT_EQ(text(map->preGamePanel, "roleName"), insects[1].nickName);
+    // The map is live again: its panel starts the battle.
+    ASSERT_TRUE(tapAndSettle(testenv::findIn(map->preGamePanel, "startBtn"), "start"));
+    EXPECT_NE(battle(), nullptr);
 }
 
 TEST_F(LevelSceneTest, APurchaseThatCannotBeStoredChangesNothingAndSaysSo) {
@@ -230,11 +276,12 @@ TEST_F(LevelSceneTest, APurchaseThatCannotBeStoredChangesNothingAndSaysSo) {
     // The item count cannot be written: the payment must not land either.
     SQLiteDB::sharedSQLiteDB()->ExcuteNonQuery(
         "create trigger noMagnet before update on keyValue when new.key = 'magnet' begin select raise(abort, 'full disk'); end;");
+    const std::string shown = text(map->topBar, "goldNum");
     ASSERT_TRUE(tapAndSettle(buyButton(map, 301), "magnet's buy button"));
     EXPECT_EQ(data()->getIntValue("keldor"), 600);
     EXPECT_EQ(data()->getIntValue("magnet"), 0);
     EXPECT_NE(scene()->getChildByName(SaveFailedNotice::Name), nullptr);
-    EXPECT_NE(text(map->topBar, "goldNum"), "100");
+    EXPECT_EQ(text(map->topBar, "goldNum"), shown);
 }
 
 TEST_F(LevelSceneTest, PreGameCardShowsTheChosenInsectAndTheItemsForSale) {
@@ -255,6 +302,164 @@ TEST_F(LevelSceneTest, PreGameCardShowsTheChosenInsectAndTheItemsForSale) {
     }
     // The panel rests 6 px above its target, 95 on every screen.
     EXPECT_NEAR(map->preGamePanel->getPositionY(), 101.f, 0.5f);
+}
+
+// The insect card of the panel for one insect row as the test sets it in memory.
+struct CardCase {
+    const char* what;
+    int level;
+    int skills[4];
+    // Expected per icon: shown, white, the icon whose layout place it takes (1-4), and the
+    // slot's level afterwards in memory.
+    bool shown[4];
+    bool white[4];
+    int place[4];
+    int levelAfter[4];
+    bool secondName;
+};
+
+TEST_F(LevelSceneTest, PreGameCardNamesTintsAndPlacesTheSkillsOfTheChosenInsect) {
+    // Unlock levels: 207 at 2, 209 at 3, 212 at 8, 211 at 1.
+    const CardCase cases[] = {
+        {"not owned", 0, {207, 209, 212, 211}, {1, 1, 1, 1}, {0, 0, 0, 0}, {1, 2, 3, 4}, {0, 0, 0, 0}, false},
+        {"level 3", 3, {207, 209, 212, 211}, {1, 1, 1, 1}, {1, 1, 0, 1}, {1, 2, 3, 4}, {1, 1, 0, 1}, false},
+        {"level 15", 15, {207, 209, 212, 211}, {1, 1, 1, 1}, {1, 1, 1, 1}, {1, 2, 3, 4}, {1, 1, 1, 1}, true},
+        {"first slot empty", 3, {0, 209, 212, 211}, {0, 1, 1, 1}, {0, 1, 0, 1}, {1, 1, 2, 3}, {0, 1, 0, 1}, false},
+        {"two empty in a row", 3, {207, 0, 0, 211}, {1, 0, 0, 1}, {1, 0, 0, 1}, {1, 2, 2, 2}, {1, 0, 0, 1}, false},
+    };
+    LevelScene* map = openMap();
+    ASSERT_NE(map, nullptr);
+    const int row = 4;
+    SettingsKeys::setInt(SettingsKeys::CurrentInsect, row);
+    engine::Node* layout = engine::ui::loadLayout(LevelScene::PreGameLayout);
+    engine::Vec2 home[4];
+    for (int k = 0; k < 4; ++k) home[k] = testenv::findIn(layout, "skill" + std::to_string(k + 1))->getPosition();
+    for (const CardCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        SInsectInfo& insect = data()->getInsectInfo()[row];
+        insect.gotNum = c.level;
+        for (int k = 0; k < 4; ++k) {
+            InsectLook::slotSkill(insect, k + 1) = c.skills[k];
+            InsectLook::slotLevel(insect, k + 1) = 0;
+        }
+        ASSERT_TRUE(tapAndSettle(nodeButton(map, "level1"), "node 1"));
+        ASSERT_NE(map->preGamePanel, nullptr);
+        EXPECT_EQ(text(map->preGamePanel, "roleName"), c.secondName ? insect.supperName : insect.nickName);
+        for (int k = 0; k < 4; ++k) {
+            engine::ui::Widget* icon = testenv::findIn(map->preGamePanel, "skill" + std::to_string(k + 1));
+            EXPECT_EQ(icon->isVisible(), c.shown[k]) << "icon " << k + 1;
+            if (c.shown[k]) {
+                EXPECT_EQ(icon->getColor().r, c.white[k] ? 255 : 100) << "icon " << k + 1;
+            }
+            EXPECT_EQ(icon->getPosition(), home[c.place[k] - 1]) << "icon " << k + 1;
+            EXPECT_EQ(InsectLook::slotLevel(insect, k + 1), c.levelAfter[k]) << "slot " << k + 1;
+        }
+        // Not owned reads as level 2 on the bars.
+        const double step = c.level > 0 ? c.level - 1 : 1;
+        auto* mass = dynamic_cast<engine::ui::LoadingBar*>(testenv::findIn(map->preGamePanel, "mBar"));
+        ASSERT_NE(mass, nullptr);
+        EXPECT_FLOAT_EQ(mass->getPercent(), float((insect.m + insect.ma * step) / 11 * 100));
+        ASSERT_TRUE(tapAndSettle(testenv::findIn(map->preGamePanel, "closeBtn"), "close"));
+        ASSERT_EQ(map->preGamePanel, nullptr);
+    }
+}
+
+TEST_F(LevelSceneTest, APearlBoughtWithTheLastStonesRedrawsTheCountersButNotThePearlCount) {
+    LevelScene* map = openMap();
+    ASSERT_NE(map, nullptr);
+    const int price = std::atoi(data()->getBankInfoById(304).price.c_str());
+    ASSERT_TRUE(data()->setIntValue("tolvane", price));
+    ASSERT_TRUE(data()->setIntValue("keldor", 70));
+    ASSERT_TRUE(tapAndSettle(nodeButton(map, "level1"), "node 1"));
+    ASSERT_TRUE(tapAndSettle(buyButton(map, 304), "pearl's buy button"));
+    EXPECT_EQ(data()->getIntValue("pearl"), 1);
+    EXPECT_EQ(data()->getIntValue("tolvane"), 0);
+    EXPECT_EQ(text(map->topBar, "stoneNum"), "0");
+    EXPECT_EQ(text(map->topBar, "goldNum"), "70");
+    EXPECT_EQ(text(map->mapPanel, "fruitNum"), "0");
+    // Shown from the next map on.
+    ASSERT_TRUE(tapAndSettle("homeBtn"));
+    ASSERT_TRUE(tapAndSettle("copyBtn"));
+    ASSERT_NE(screen<LevelScene>(), nullptr);
+    EXPECT_EQ(text(screen<LevelScene>()->mapPanel, "fruitNum"), "1");
+}
+
+TEST_F(LevelSceneTest, EveryMapAndPanelButtonClicksOnceOnItsEndedTouch) {
+    LevelScene* map = openMap();
+    ASSERT_NE(map, nullptr);
+    ASSERT_TRUE(data()->setIntValue("keldor", 5000));
+    auto* audio = engine::AudioPlayer::getInstance();
+    auto press = [&](engine::ui::Widget* widget, const char* what, std::size_t clicks = 1) {
+        audio->clearHistory();
+        ASSERT_TRUE(tapAndSettle(widget, what));
+        EXPECT_EQ(audio->getPlayedEffects(), std::vector<std::string>(clicks, "music/button.mp3")) << what;
+    };
+    // The bottom bar; each screen it leads to has a way back to the map. The shop opens its
+    // first page as if its tab were pressed, with that tab's own click.
+    for (const char* bottom : {"homeBtn", "roleBtn", "shopBtn"}) {
+        press(testenv::findIn(screen<LevelScene>()->bottomBar, bottom), bottom, bottom == std::string("shopBtn") ? 2 : 1);
+        EXPECT_EQ(screen<LevelScene>(), nullptr) << bottom;
+        ASSERT_TRUE(tapAndSettle("copyBtn"));
+        ASSERT_NE(screen<LevelScene>(), nullptr);
+    }
+    map = screen<LevelScene>();
+    press(testenv::findInScene("toRight"), "toRight");
+    press(testenv::findInScene("toLeft"), "toLeft");
+    press(nodeButton(map, "special1"), "special node");
+    press(buyButton(map, 301), "buy");
+    press(testenv::findIn(map->preGamePanel, "closeBtn"), "close");
+    press(nodeButton(map, "level1"), "node");
+    press(testenv::findIn(map->preGamePanel, "startBtn"), "start");
+    EXPECT_NE(battle(), nullptr);
+}
+
+TEST_F(LevelSceneTest, TheLoseOverlaysBackLeadsToTheMap) {
+    LevelScene* map = openMap();
+    ASSERT_NE(map, nullptr);
+    ASSERT_TRUE(tapAndSettle(nodeButton(map, "level1"), "node 1"));
+    ASSERT_TRUE(tapAndSettle(testenv::findIn(map->preGamePanel, "startBtn"), "start"));
+    GameScene* game = battle();
+    ASSERT_NE(game, nullptr);
+    for (int i = 0; i < 600 && game->battleState == BattleReady; ++i) frames(1);
+    GameOverScene* lost = nullptr;
+    for (int i = 0; i < 1200 && !lost; ++i) {
+        if (i % 20 == 0 && game->player) throwLeft(game->player);
+        frames(1);
+        for (engine::Node* child : game->getChildren())
+            if (auto* found = dynamic_cast<GameOverScene*>(child)) lost = found;
+    }
+    ASSERT_NE(lost, nullptr);
+    frames(20);
+    ASSERT_TRUE(tapAndSettle(testenv::findIn(lost, "backBtn"), "lose overlay's back"));
+    EXPECT_NE(screen<LevelScene>(), nullptr);
+    EXPECT_EQ(stackDepth(), 1u);
+}
+
+TEST_F(LevelSceneTest, APanelLayoutWithoutSomeControlsSaysWhichAndLeavesThemOut) {
+    LevelScene* map = openMap();
+    ASSERT_NE(map, nullptr);
+    // A copy of the panel's layout without its start button and its density bar, found first.
+    const std::string folder = m_dataDir + "broken/";
+    std::filesystem::create_directories(folder);
+    std::string layout = engine::FileUtils::getInstance()->getStringFromFile(LevelScene::PreGameLayout);
+    for (const char* name : {"\"startBtn\"", "\"mBar\""}) {
+        std::size_t at = layout.find(name);
+        ASSERT_NE(at, std::string::npos) << name;
+        layout.replace(at, std::strlen(name), "\"gone\"");
+    }
+    std::ofstream(folder + LevelScene::PreGameLayout) << layout;
+    engine::FileUtils::getInstance()->setSearchPaths({folder, "height_960"});
+    m_log.clear();
+    ASSERT_TRUE(tapAndSettle(nodeButton(map, "level1"), "node 1"));
+    ASSERT_NE(map->preGamePanel, nullptr);
+    int missing = 0;
+    for (const std::string& line : m_log) missing += line.find("PreGame.json has no widget") != std::string::npos;
+    EXPECT_EQ(missing, 2);
+    EXPECT_TRUE(logContains("PreGame.json has no widget \"startBtn\": that control is left out"));
+    EXPECT_TRUE(logContains("PreGame.json has no widget \"mBar\": that control is left out"));
+    // The rest of the panel works.
+    ASSERT_TRUE(tapAndSettle(testenv::findIn(map->preGamePanel, "closeBtn"), "close"));
+    EXPECT_EQ(map->preGamePanel, nullptr);
 }
 
 }  // namespace

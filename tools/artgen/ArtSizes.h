@@ -132,6 +132,7 @@ inline constexpr PictureSize kPictureSizes[] = {
     {"ui/skill_marker.png", 120, 120},
     {"ui/card_bg.png", 224, 392},
     {"ui/shop_card.png", 225, 332},
+    {"ui/item_card.png", 350, 72},
     {"ui/skill_strip.png", 210, 54},
     {"ui/buy_button.png", 180, 60},
     {"ui/icon_home.png", 72, 72},

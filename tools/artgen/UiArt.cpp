@@ -20,6 +20,10 @@ void panels(const Output& out) {
     Canvas dark = out.canvas("ui/panel_dark.png");
     paintDarkPanel(dark.cr(), dark.width(), dark.height());
     out.save("ui/panel_dark.png", dark);
+    // The pre-game item card is shown scaled, where a sliced panel would show its seams.
+    Canvas card = out.canvas("ui/item_card.png");
+    paintDarkPanel(card.cr(), card.width(), card.height());
+    out.save("ui/item_card.png", card);
 }
 
 void buttons(const Output& out) {
