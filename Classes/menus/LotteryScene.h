@@ -19,6 +19,8 @@ class ImageView;
 
 // One row of the database table "lottery": the prize of one wheel zone.
 struct SLottery {
+    static constexpr int NoZone = -1;
+
     int lottery_id = 0;
     std::string lottery_name;
     int lottery_num = 0;
@@ -26,7 +28,8 @@ struct SLottery {
     int lottery_type = 0;
     // Loaded only: the odds are fixed (LotteryOdds.h).
     int lottery_rate = 0;
-    int lottery_zone = 0;
+    // A slot that no row fills names no zone, so it wins nothing.
+    int lottery_zone = NoZone;
 };
 
 // How a spin is paid (checkLottery).

@@ -63,8 +63,8 @@ bool SettingLayer::init() {
 void SettingLayer::showPage(bool gamePage) {
     setTabActive(gameTabButton, !gamePage);
     setTabActive(optionTabButton, gamePage);
-    setShown(settingPanel, gamePage ? "optionLayer" : "gameLayer", false);
-    setShown(settingPanel, gamePage ? "gameLayer" : "optionLayer", true);
+    setShown(settingPanel, "optionLayer", !gamePage);
+    setShown(settingPanel, "gameLayer", gamePage);
 }
 
 void SettingLayer::showHandMode() {

@@ -139,6 +139,27 @@ TEST_F(AchievementPanelTest, ClaimsPayEachTierAndRedrawTheMapAtOnce) {
     EXPECT_EQ(bankItemIndex, 4);
 }
 
+TEST_F(AchievementPanelTest, ThePanelRestsAtItsPlaceOnEveryScreenShape) {
+    struct Case {
+        int width, height;
+        float x;
+    };
+    // x = offX + (visible width - 730) / 2 - 180; y is 90 everywhere; the hops leave it 6 px up.
+    for (Case c : {Case{960, 640, -65}, Case{1136, 640, 111}, Case{960, 720, -65}}) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        HostScreen* host = launchHost(SceneLevelMap, c.width, c.height);
+        ASSERT_TRUE(tapAndSettle(topButton(host, "achieveBtn"), "achieveBtn"));
+        engine::Node* panel = host->contentLayer->getChildByTag(TagSidePanel);
+        ASSERT_NE(dynamic_cast<AchievementScence*>(panel), nullptr);
+        EXPECT_EQ(panel->getAnchorPoint(), engine::Vec2(0, 0));
+        EXPECT_NEAR(panel->getPositionX(), c.x, 0.01f);
+        EXPECT_NEAR(panel->getPositionY(), 96.f, 0.01f);
+        // Its close button is on screen and takes the touch.
+        EXPECT_TRUE(tapAndSettle(testenv::findIn(panel, "closeBtn"), "closeBtn"));
+        EXPECT_EQ(host->contentLayer->getChildByTag(TagSidePanel), nullptr);
+    }
+}
+
 TEST_F(AchievementPanelTest, AClaimThatCannotBeStoredChangesNothing) {
     AchievementScence* panel = openPanel();
     ASSERT_NE(panel, nullptr);

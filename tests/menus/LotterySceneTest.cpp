@@ -147,6 +147,40 @@ TEST_F(LotterySceneTest, TheHigherSlotWinsAZoneAndAZoneNoRowNamesWinsNothing) {
     EXPECT_EQ(text(prizePanel(lottery), "TipInfo"), "Nothing this time.");
 }
 
+TEST_F(LotterySceneTest, EveryTypeButTwoPaysGoldAndASlotNoRowFillsWinsNothing) {
+    // Zone 0's row goes (nine rows: the last slot stays empty); zones 7 and 8 pay types 0 and 5.
+    // Changed once the game runs, since its start-up puts missing seed rows back.
+    host = launchHost();
+    sqlitetest::exec(dbPath(),
+                     "delete from lottery where lottery_zone = 0;"
+                     "update lottery set lottery_type = 0 where lottery_zone = 7;"
+                     "update lottery set lottery_type = 5 where lottery_zone = 8;");
+    int goldBefore = gold(), stonesBefore = stones();
+    LotteryScene* lottery = reopen();
+    struct Spin {
+        int zone;
+        int gold;
+        const char* tip;
+    };
+    const Spin spins[] = {
+        {7, 50, "Congratulations! You got 50 gold."},
+        {8, 200 - 100, "Congratulations! You got 200 gold."},
+        {0, -100, "Nothing this time."},
+    };
+    for (const Spin& spin : spins) {
+        SCOPED_TRACE("zone " + std::to_string(spin.zone));
+        holdClockForZone(spin.zone);
+        ASSERT_TRUE(testenv::tap("startBtn"));
+        EXPECT_EQ(gold(), goldBefore + spin.gold);
+        EXPECT_EQ(stones(), stonesBefore);
+        frames(kSpinFrames);
+        ASSERT_NE(prizePanel(lottery), nullptr);
+        EXPECT_EQ(text(prizePanel(lottery), "TipInfo"), spin.tip);
+        ASSERT_TRUE(testenv::tap(testenv::findIn(prizePanel(lottery), "gotGift"), "gotGift"));
+        goldBefore = gold();
+    }
+}
+
 TEST_F(LotterySceneTest, TheWheelStopsOnTheDrawnZonesSector) {
     LotteryScene* lottery = openLottery(1000);
     for (int zone : {7, 0, 2}) {

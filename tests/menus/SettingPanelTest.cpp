@@ -1,9 +1,12 @@
 // The settings panel over the level map: the tabs and their pages, the hand-mode marker, the
-// close button's place on three screen shapes, and that nothing it does changes a stored value.
+// close button's place on three screen shapes, that nothing it does changes a stored value,
+// and the language, sound, music and about members that both panels carry unbound.
 
 #include <fstream>
+#include <functional>
 #include <sstream>
 
+#include "AchievementScence.h"
 #include "LevelScene.h"
 #include "RewardsFixture.h"
 #include "SettingLayer.h"
@@ -97,6 +100,67 @@ TEST_F(SettingPanelTest, PressesInsideChangeNoStoredValueAndPlayNoSound) {
     EXPECT_TRUE(sounds().empty());
     EXPECT_EQ(fileText(settingsFile), before);
     EXPECT_EQ(fileText(dbPath()), dbBefore);
+}
+
+// No widget reaches the language, sound, music and about members; both panels carry them.
+template <class Panel>
+void checkUnboundMembers(Panel* panel, std::function<void(int)> frames) {
+    engine::UserDefault* store = engine::UserDefault::getInstance();
+    store->deleteValueForKey(SettingsKeys::Language.name);
+    engine::ui::Widget* picker = testenv::findIn(panel, "languageBG");
+    panel->setLanguage(panel, MenuTouch::Kind::BEGAN);
+    EXPECT_FALSE(panel->languageShown) << "only the ended touch acts";
+    panel->setLanguage(panel, MenuTouch::Kind::ENDED);
+    frames(30);
+    EXPECT_TRUE(panel->languageShown);
+    if (picker) {
+        EXPECT_FLOAT_EQ(picker->getScaleX(), 1.f);
+    }
+    for (int expected : {1, 2, 1}) {
+        panel->changeLanguage(panel, MenuTouch::Kind::ENDED);
+        EXPECT_EQ(SettingsKeys::getInt(SettingsKeys::Language), expected);
+        EXPECT_FALSE(panel->languageShown);
+    }
+    frames(2);
+    if (picker) {
+        EXPECT_FLOAT_EQ(picker->getScaleX(), 0.f);
+    }
+
+    for (bool expected : {true, false}) {
+        panel->menuSoundToggleCallback(panel);
+        EXPECT_EQ(SettingsKeys::getBool(SettingsKeys::SoundToggle), expected);
+        panel->menuMusicToggleCallback(panel);
+        EXPECT_EQ(SettingsKeys::getBool(SettingsKeys::MusicToggle), expected);
+    }
+    EXPECT_FALSE(engine::AudioPlayer::getInstance()->isBackgroundMusicPlaying()) << "no music is started";
+    // The effects still follow their own key.
+    EXPECT_TRUE(SettingsKeys::getBool(SettingsKeys::Sound));
+
+    engine::Director* director = engine::Director::getInstance();
+    std::size_t depth = director->getSceneStackSize();
+    director->pushScene(engine::Scene::create());
+    frames(2);
+    panel->tapAbout(panel, MenuTouch::Kind::ENDED);
+    frames(2);
+    EXPECT_EQ(director->getSceneStackSize(), depth);
+}
+
+TEST_F(SettingPanelTest, TheMembersNoWidgetReachesKeepToTheirOwnKeys) {
+    auto run = [this](int n) { frames(n); };
+    SettingLayer* settings = openPanel();
+    ASSERT_NE(settings, nullptr);
+    {
+        SCOPED_TRACE("settings");
+        checkUnboundMembers(settings, run);
+    }
+    ASSERT_TRUE(tapAndSettle("closeBtn"));
+    HostScreen* host = screen<HostScreen>();
+    ASSERT_NE(host, nullptr);
+    ASSERT_TRUE(tapAndSettle(topButton(host, "achieveBtn"), "achieveBtn"));
+    auto* achievements = dynamic_cast<AchievementScence*>(host->contentLayer->getChildByTag(TagSidePanel));
+    ASSERT_NE(achievements, nullptr);
+    SCOPED_TRACE("achievements");
+    checkUnboundMembers(achievements, run);
 }
 
 TEST_F(SettingPanelTest, TheCloseButtonMovesInByTheMargins) {

@@ -13,6 +13,7 @@ struct Host {
     const char* homeButton;  // the home screen's way there
     int sceneId;
     bool lockedLotteryClicks;  // whether a locked "lotteryBtn" still plays the click
+    bool zoomFlip;             // whether the lottery comes in under a zoom-flip
 };
 
 void PrintTo(const Host& h, std::ostream* os) { *os << h.homeButton; }
@@ -71,7 +72,10 @@ TEST_P(TopBarLockTest, TheLotteryPushesOverTheScreenAndItsBackRearmsIt) {
     ASSERT_NE(host, nullptr);
     std::size_t depth = stackDepth();
     clearSounds();
-    ASSERT_TRUE(tapAndSettle(button(host, "lotteryBtn"), "lotteryBtn"));
+    ASSERT_TRUE(testenv::tap(button(host, "lotteryBtn"), "lotteryBtn"));
+    frames(1);
+    EXPECT_EQ(dynamic_cast<engine::TransitionZoomFlipY*>(scene()) != nullptr, GetParam().zoomFlip);
+    frames(40);
     EXPECT_EQ(clicks(), 1u);
     ASSERT_NE(screen<LotteryScene>(), nullptr);
     EXPECT_EQ(stackDepth(), depth + 1);
@@ -102,8 +106,9 @@ TEST_P(TopBarLockTest, TheLotterysAlertLeadsToTheShopOverTheScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, TopBarLockTest,
-                         ::testing::Values(Host{"copyBtn", SceneLevelMap, false}, Host{"roleBtn", SceneRoster, true},
-                                           Host{"shopBtn", SceneShop, true}),
+                         ::testing::Values(Host{"copyBtn", SceneLevelMap, false, false},
+                                           Host{"roleBtn", SceneRoster, true, false},
+                                           Host{"shopBtn", SceneShop, true, true}),
                          [](const ::testing::TestParamInfo<Host>& info) {
                              return std::to_string(info.param.sceneId);
                          });

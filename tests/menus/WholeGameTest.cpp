@@ -38,6 +38,12 @@ protected:
         s.achievementTier = std::atoi(sqlitetest::one(dbPath(), "select gotNum from achivement where achi_id = 1").c_str());
         return s;
     }
+    // The balances the screens show are the ones in the database file.
+    void expectStored(const std::string& step) {
+        SCOPED_TRACE(step);
+        EXPECT_EQ(sqlitetest::one(dbPath(), "select value from keyValue where key='keldor'"), std::to_string(gold()));
+        EXPECT_EQ(sqlitetest::one(dbPath(), "select value from keyValue where key='tolvane'"), std::to_string(stones()));
+    }
     LevelScene* map() const { return screen<LevelScene>(); }
     engine::ui::Widget* node(const char* place) const {
         return testenv::findIn(testenv::findIn(map()->mapPanel, place), "btn");
@@ -68,6 +74,7 @@ TEST_F(WholeGameTest, FromAFreshFolderToHomeAndBackInASecondProcess) {
         ASSERT_TRUE(winBattleByScript());
         EXPECT_GE(gold(), before);
         EXPECT_GE(SettingsKeys::getLevelStars(level), 1);
+        expectStored("level " + std::to_string(level));
         before = gold();
         const char* next = level < 3 ? "nextLevel" : "backBtn";
         ASSERT_TRUE(tapAndSettle(testenv::findIn(winOverlay(), next), next));
@@ -84,6 +91,7 @@ TEST_F(WholeGameTest, FromAFreshFolderToHomeAndBackInASecondProcess) {
     ASSERT_TRUE(tapAndSettle(testenv::findIn(engine::ui::findWidgetByTag(roster->rolePanel, 0), "buyBtn"), "raise"));
     EXPECT_EQ(data()->getInsectInfo()[0].gotNum, level + 1);
     EXPECT_LT(gold(), before);
+    expectStored("raise");
 
     // Shop: a magnet for gold.
     ASSERT_TRUE(tapAndSettle("shopBtn"));
@@ -94,6 +102,7 @@ TEST_F(WholeGameTest, FromAFreshFolderToHomeAndBackInASecondProcess) {
     ASSERT_TRUE(tapAndSettle(testenv::findIn(testenv::findInScene("bankItemList"), "buyBtn"), "first item"));
     EXPECT_EQ(data()->getIntValue("magnet"), start.magnets + 1);
     EXPECT_LT(gold(), before);
+    expectStored("purchase");
 
     // Lottery: the day's free spin, zone 7 (50 gold), seen to its end, then back.
     holdClockForZone(7);
@@ -102,6 +111,7 @@ TEST_F(WholeGameTest, FromAFreshFolderToHomeAndBackInASecondProcess) {
     before = gold();
     ASSERT_TRUE(testenv::tap("startBtn"));
     EXPECT_EQ(gold(), before + 50);
+    expectStored("spin");
     frames(310);
     ASSERT_TRUE(tapAndSettle("gotGift"));
     ASSERT_TRUE(tapAndSettle("backBtn"));
@@ -114,6 +124,7 @@ TEST_F(WholeGameTest, FromAFreshFolderToHomeAndBackInASecondProcess) {
     before = gold();
     ASSERT_TRUE(tapAndSettle(testenv::findIn(testenv::findIn(panel, "shopList"), "buyBtn"), "claim"));
     EXPECT_EQ(gold(), before + 100);
+    expectStored("claim");
     ASSERT_TRUE(tapAndSettle(testenv::findIn(panel, "closeBtn"), "close"));
 
     // Settings: open and close; nothing changes.
@@ -124,6 +135,8 @@ TEST_F(WholeGameTest, FromAFreshFolderToHomeAndBackInASecondProcess) {
     ASSERT_TRUE(tapAndSettle(testenv::findIn(panel, "closeBtn"), "close"));
     Snapshot end = snapshot();
     EXPECT_EQ(end.gold, beforeSettings.gold);
+    EXPECT_EQ(end.stones, beforeSettings.stones);
+    expectStored("settings");
 
     ASSERT_TRUE(tapAndSettle("homeBtn"));
     ASSERT_NE(screen<UIScene>(), nullptr);

@@ -37,7 +37,7 @@ void sectorLabel(cairo_t* cr, double m, double r, const WheelPrize& prize) {
     // Upright when the sector is under the pointer at the top.
     double iconY = -r * 0.82, textY = -r * 0.6;
     if (prize.stones)
-        paintGem(cr, 0, iconY, 20, true);
+        paintGem(cr, 0, iconY, 20);
     else
         paintCoin(cr, 0, iconY, 20, 0);
     outlinedText(cr, amountText(prize.amount), 0, textY, 28, kWhite, hex(0x2a1606), 4);
