@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Ball.h"
@@ -89,9 +90,15 @@ public:
         m_enemies = enemies;
         return m_game;
     }
-    /// Plays the ready tip and the countdown, then strews coins over the map.
+    /// Plays the ready tip and the countdown, then strews coins over the map. The countdown
+    /// lasts 4.2 s in real play, long enough for the battle's art to be decoded behind it;
+    /// frames run here as fast as they can, so they wait for that art where it is not ready.
     void untilPlaying() {
-        for (int i = 0; i < 600 && m_game->battleState == BattleReady; ++i) engine::Runtime::stepFrame(Frame);
+        engine::TextureCache* pictures = engine::TextureCache::getInstance();
+        for (int i = 0; i < 600 && m_game->battleState == BattleReady; ++i) {
+            if (pictures->hasPendingPreloads()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            engine::Runtime::stepFrame(Frame);
+        }
         const int w = busylevel::mapWidth(m_enemies);
         const int h = busylevel::mapHeight(m_enemies);
         for (int i = 0; i < CoinsOnMap; ++i) {
@@ -112,11 +119,12 @@ public:
         if (phase == 0) touches->dispatchTouch(Phase::Began, 0, engine::Vec2(480, 320));
         if (phase == ChargeFrames) touches->dispatchTouch(Phase::Ended, 0, engine::Vec2(480, 320));
     }
-    /// Throws the player's insect against the left boundary: the battle is lost at the next step.
+    /// Puts the player's insect on the map's left edge, moving out: it meets the arena's
+    /// boundary, and the battle is lost, at the next step.
     void loseNextFrame() {
         if (!m_game->player) return;
         b2Body* body = m_game->player->getBody();
-        body->SetTransform(b2Vec2(50.f / 32.f, body->GetPosition().y), body->GetAngle());
+        body->SetTransform(b2Vec2(0.f, body->GetPosition().y), body->GetAngle());
         body->SetLinearVelocity(b2Vec2(-40.f, 0.f));
     }
     GameScene* game() const { return m_game; }

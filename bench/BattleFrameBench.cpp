@@ -107,23 +107,29 @@ void BM_BattleEnd(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         battle.start(enemies);
-        for (int i = 0; i < 120; ++i) {
-            battle.scriptedTouches();
+        // Half a second of play, then the player is thrown out until the battle is lost; the
+        // frame in which it ends (whatever ends it) is the one measured.
+        double end = -1;
+        for (int i = 0; i < 30 + 120 && end < 0; ++i) {
+            if (i < 30)
+                battle.scriptedTouches();
+            else
+                battle.loseNextFrame();
+            state.ResumeTiming();
             const auto begin = std::chrono::steady_clock::now();
             engine::Runtime::stepFrame(bench::Frame);
-            ordinary.push_back(bench::microsSince(begin));
+            const double frame = bench::microsSince(begin);
+            state.PauseTiming();
+            if (battle.over())
+                end = frame;
+            else
+                ordinary.push_back(frame);
         }
-        battle.loseNextFrame();
-        state.ResumeTiming();
-        auto begin = std::chrono::steady_clock::now();
-        engine::Runtime::stepFrame(bench::Frame);
-        const double end = bench::microsSince(begin);
-        state.PauseTiming();
-        if (!battle.over()) return state.SkipWithError("the battle was not lost");
+        if (end < 0) return state.SkipWithError("the battle was not lost");
         for (int i = 0; i < 30; ++i) engine::Runtime::stepFrame(bench::Frame);
         engine::Director::getInstance()->replaceScene(engine::Scene::create());
         state.ResumeTiming();
-        begin = std::chrono::steady_clock::now();
+        const auto begin = std::chrono::steady_clock::now();
         engine::Runtime::stepFrame(bench::Frame);
         const double leave = bench::microsSince(begin);
         state.SetIterationTime((end + leave) / 1e6);

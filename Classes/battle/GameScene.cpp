@@ -46,6 +46,7 @@ namespace {
 constexpr int InsectKinds = SceneManager::kInsectInfoCapacity;
 constexpr float WinDelaySeconds = 5.f;
 constexpr float PreloadDelay = 0.1f;
+constexpr float FontPreloadDelay = 1.5f;
 constexpr int TimedLevel = 4;
 constexpr int TimedLevelSeconds = 30;
 constexpr int CoinsPerEnemy = 8;
@@ -166,6 +167,7 @@ bool GameScene::init() {
     initLevelMap(reader);
     // Once the battle shows, while its ready tip and countdown run (4.2 s before play).
     scheduleOnce([](float) { preloadBattleArt(); }, PreloadDelay, "preloadBattleArt");
+    scheduleOnce([](float) { preloadBattleFonts(); }, FontPreloadDelay, "preloadBattleFonts");
     return true;
 }
 

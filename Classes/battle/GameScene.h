@@ -256,6 +256,8 @@ private:
     // Starts decoding everything a battle may show (effects, hazards, overlays and their
     // fonts) in the background, so that nothing is decoded in the middle of play.
     static void preloadBattleArt();
+    // Reads the overlays' fonts, once their pages are decoded.
+    static void preloadBattleFonts();
     // A level the build cannot use: a message on screen and a way back to the level map.
     void showLevelError();
     void spinByMode(b2Sprite* enemy);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/Texture.h"
+#include "engine/ui/TextBMFont.h"
 
 namespace {
 
@@ -30,10 +31,17 @@ const char* const Pictures[] = {
     "fonts/ui48_0.png",
 };
 
+// The overlays' fonts: small text files, read at once (their pages are pictures above).
+const char* const Fonts[] = {"fonts/ui24.fnt", "fonts/ui32.fnt", "fonts/ui48.fnt"};
+
 }  // namespace
 
 void GameScene::preloadBattleArt() {
     std::vector<std::string> files(std::begin(SheetPictures), std::end(SheetPictures));
     files.insert(files.end(), std::begin(Pictures), std::end(Pictures));
     engine::TextureCache::getInstance()->preloadImages(files);
+}
+
+void GameScene::preloadBattleFonts() {
+    for (const char* font : Fonts) engine::ui::TextBMFont::preloadFont(font);
 }

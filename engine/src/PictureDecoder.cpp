@@ -51,6 +51,11 @@ bool PictureDecoder::take(const std::string& fullPath, SDL_Surface*& surface) {
     return true;
 }
 
+bool PictureDecoder::busy() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return !m_jobs.empty();
+}
+
 bool PictureDecoder::finishedPath(std::string& fullPath) {
     std::lock_guard<std::mutex> lock(m_mutex);
     for (const auto& entry : m_jobs) {

@@ -24,6 +24,8 @@ public:
     /// caller owns it (nullptr when the file could not be decoded). False when the path was
     /// not queued, or not started yet (it is then dropped from the queue): decode it yourself.
     bool take(const std::string& fullPath, SDL_Surface*& surface);
+    /// True while a queued picture is not decoded or not taken yet.
+    bool busy();
     /// The full path of one decoded picture not taken yet, if there is one.
     bool finishedPath(std::string& fullPath);
     /// Drops what is queued, waits for the picture being decoded and ends the thread.

@@ -175,6 +175,8 @@ void TextureCache::adoptPreloaded(Renderer* renderer) {
     if (renderer) renderer->prepare(*texture);
 }
 
+bool TextureCache::hasPendingPreloads() const { return PictureDecoder::instance().busy(); }
+
 void TextureCache::removeAllTextures() {
     PictureDecoder::instance().stop();
     textureNames().clear();

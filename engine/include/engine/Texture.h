@@ -56,6 +56,8 @@ public:
     /// Turns one picture decoded ahead into a texture (and uploads it to `renderer`, if any);
     /// the director calls it once a frame, so that a preloaded picture is ready to draw.
     void adoptPreloaded(Renderer* renderer);
+    /// True while preloaded pictures are still being decoded or wait to be adopted.
+    bool hasPendingPreloads() const;
     void removeAllTextures();
 
 private:

@@ -20,6 +20,8 @@ TextBMFont* TextBMFont::create(const std::string& text, const std::string& fntFi
     return label;
 }
 
+void TextBMFont::preloadFont(const std::string& fntFile) { BitmapFont::load(fntFile); }
+
 bool TextBMFont::init() {
     if (!Widget::init()) return false;
     setAnchorPoint(Vec2(0.5f, 0.5f));

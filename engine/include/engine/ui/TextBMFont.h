@@ -15,6 +15,8 @@ class TextBMFont : public Widget {
 public:
     static TextBMFont* create();
     static TextBMFont* create(const std::string& text, const std::string& fntFile);
+    /// Reads a font (and its pages) into the font cache ahead of its first label.
+    static void preloadFont(const std::string& fntFile);
     bool init() override;
 
     /// A missing or broken font is one log line; the label then draws nothing.
