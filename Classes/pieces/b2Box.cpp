@@ -45,8 +45,9 @@ void b2Box::initb2Box() {
 }
 
 void b2Box::update(float dt) {
-    if (body && isVisible())
-        body->SetTransform(b2Vec2(getPositionX() / PixelsPerMetre, getPositionY() / PixelsPerMetre), body->GetAngle());
+    // Moving a body re-files it in the broad phase: only when its sprite has moved.
+    const b2Vec2 at(getPositionX() / PixelsPerMetre, getPositionY() / PixelsPerMetre);
+    if (body && isVisible() && !(body->GetPosition() == at)) body->SetTransform(at, body->GetAngle());
     b2Sprite::update(dt);
 }
 

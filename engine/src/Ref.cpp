@@ -4,16 +4,6 @@ namespace engine {
 
 Ref::~Ref() = default;
 
-void Ref::retain() {
-    assert(m_referenceCount > 0);
-    ++m_referenceCount;
-}
-
-void Ref::release() {
-    assert(m_referenceCount > 0);
-    if (--m_referenceCount == 0) delete this;
-}
-
 Ref* Ref::autorelease() {
     AutoreleasePool::instance().addObject(this);
     return this;

@@ -18,9 +18,16 @@ public:
     Ref& operator=(const Ref&) = delete;
     virtual ~Ref();
 
-    void retain();
+    // Inline: the action manager and the tree call them many times a frame.
+    void retain() {
+        assert(m_referenceCount > 0);
+        ++m_referenceCount;
+    }
     /// Deletes the object when the count reaches zero.
-    void release();
+    void release() {
+        assert(m_referenceCount > 0);
+        if (--m_referenceCount == 0) delete this;
+    }
     /// Puts the object into the current pool; it is released once when the pool drains.
     Ref* autorelease();
     unsigned getReferenceCount() const { return m_referenceCount; }
