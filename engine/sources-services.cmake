@@ -5,6 +5,7 @@ set(ENGINE_SERVICES_SOURCES
   src/PictureDecoder.cpp
   src/SpriteFrame.cpp
   src/UserDefault.cpp
+  src/SettingsFileReader.cpp
   src/AudioPlayer.cpp
   src/Application.cpp
   src/GLView.cpp

@@ -117,6 +117,22 @@ bool applyBattle(HostOptions& o, const std::string& value, std::string& error) {
     return false;
 }
 
+bool applySeed(HostOptions& o, const std::string& value, std::string& error) {
+    int seed = 0;
+    if (value == "0" || parsePositive(value, seed)) {
+        o.seedGiven = true;
+        o.seed = seed;
+        return true;
+    }
+    error = "--seed needs a whole number from 0 up, got \"" + value + "\"";
+    return false;
+}
+
+bool applyVerbose(HostOptions& o, const std::string&, std::string&) {
+    o.verbose = true;
+    return true;
+}
+
 bool applyHelp(HostOptions& o, const std::string&, std::string&) {
     o.help = true;
     return true;
@@ -125,13 +141,17 @@ bool applyHelp(HostOptions& o, const std::string&, std::string&) {
 const OptionSpec kOptions[] = {
     {"--headless", nullptr, "run without drawing anything (no display needed)", applyHeadless},
     {"--offscreen", nullptr, "draw into memory instead of a window (no display needed)", applyOffscreen},
-    {"--frames", "N", "run N frames of 1/60 s as fast as possible, then exit", applyFrames},
-    {"--screenshot", "FILE", "save the last frame as a PNG (offscreen unless a window runs)", applyScreenshot},
+    {"--frames", "N", "run N frames of 1/60 s, then exit (in a window at real time, else as fast as possible)",
+     applyFrames},
+    {"--screenshot", "FILE", "save the last frame as a PNG (of the window, or of the offscreen frame)",
+     applyScreenshot},
     {"--size", "WxH", "frame size in pixels (default 960x640)", applySize},
     {"--data-dir", "DIR", "the player's data folder (created if missing)", applyDataDir},
     {"--resources", "DIR", "the game's resource folder", applyResources},
     {"--touches", "FILE", "play a script of timed touches: lines of \"frame down|move|up x y\"", applyTouches},
     {"--battle", "N", "testing: choose level N and start in its battle, not the home screen", applyBattle},
+    {"--seed", "N", "testing: the battles' random draws start from N, not the clock (a replayable run)", applySeed},
+    {"--verbose", nullptr, "show the debug lines on the terminal too (they always go to the log file)", applyVerbose},
     {"--help", nullptr, "show this help", applyHelp},
 };
 
@@ -142,7 +162,7 @@ const OptionSpec* findOption(const std::string& name) {
 }
 
 // Rules between options, checked once all are read.
-bool checkCombination(HostOptions& o, const std::set<std::string>& seen, std::string& error) {
+bool checkCombination(const std::set<std::string>& seen, std::string& error) {
     if (seen.count("--headless") && seen.count("--offscreen")) {
         error = "--headless and --offscreen exclude each other";
         return false;
@@ -151,9 +171,6 @@ bool checkCombination(HostOptions& o, const std::set<std::string>& seen, std::st
         error = "--screenshot needs a drawing backend: it cannot be used with --headless";
         return false;
     }
-    // Without a window asked for (a frame count and no backend named), nothing needs a display.
-    if (seen.count("--frames") && !seen.count("--headless") && !seen.count("--offscreen"))
-        o.backend = o.screenshotPath.empty() ? engine::BackendKind::Headless : engine::BackendKind::Offscreen;
     return true;
 }
 
@@ -192,19 +209,21 @@ bool parseCommandLine(int argc, const char* const* argv, HostOptions& options, s
         }
         if (!spec->apply(parsed, value, error)) return false;
     }
-    if (!checkCombination(parsed, seen, error)) return false;
+    if (!checkCombination(seen, error)) return false;
     options = std::move(parsed);
     return true;
 }
 
 std::string commandLineUsage() {
     std::string text = "usage: insect-arena [options]\n"
-                       "Without --frames, --headless or --offscreen the game opens in a window.\n\n";
+                       "Without --headless or --offscreen the game opens in a window.\n\n";
     for (const OptionSpec& spec : kOptions) {
         std::string left = std::string("  ") + spec.name + (spec.valueName ? std::string(" ") + spec.valueName : "");
         if (left.size() < 22) left.resize(22, ' ');
         text += left + " " + spec.help + "\n";
     }
+    text += "\nThe player's data (settings.json, the game database db.db) and the log file insect-arena.log\n"
+            "live in $XDG_DATA_HOME/insect-arena/ (default ~/.local/share/insect-arena/), or in --data-dir.\n";
     return text;
 }
 
@@ -215,6 +234,7 @@ engine::RuntimeOptions toRuntimeOptions(const HostOptions& options) {
     runtime.height = options.height;
     runtime.resourceRoot = options.resourceDir;
     runtime.writablePath = options.dataDir;
+    runtime.logFileName = "insect-arena.log";
     return runtime;
 }
 

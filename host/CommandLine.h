@@ -9,6 +9,8 @@
 
 struct HostOptions {
     bool help = false;
+    /// Debug lines on the terminal too.
+    bool verbose = false;
     engine::BackendKind backend = engine::BackendKind::Window;
     /// 0 runs until the window closes or the game ends.
     int frames = 0;
@@ -22,6 +24,9 @@ struct HostOptions {
     std::vector<engine::ScriptedTouch> touches;
     /// Above 0: a testing start straight in the battle of this level instead of the home screen.
     int battleLevel = 0;
+    /// True with --seed: every battle's random draws start from `seed` instead of the clock.
+    bool seedGiven = false;
+    long seed = 0;
 };
 
 /// Parses argv (argv[0] is the program). Checks values and files (the resource folder and the

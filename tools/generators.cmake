@@ -15,10 +15,14 @@ add_executable(ia_artgen
   artgen/Props.cpp
   artgen/BattleArt.cpp
   artgen/ObjectArt.cpp
+  artgen/FloorArt.cpp
   artgen/EffectArt.cpp
   artgen/MenuArt.cpp
   artgen/UiArt.cpp
-  artgen/FontArt.cpp)
+  artgen/BonusScreensArt.cpp
+  artgen/MapArt.cpp
+  artgen/FontArt.cpp
+  artgen/RosterShopArt.cpp)
 target_link_libraries(ia_artgen PRIVATE PkgConfig::CAIRO ia_warnings)
 
 add_executable(ia_soundgen soundgen/SoundGen.cpp soundgen/Synth.cpp)
@@ -26,7 +30,7 @@ target_link_libraries(ia_soundgen PRIVATE ia_warnings)
 
 set(IA_ART_STAMPS "${CMAKE_CURRENT_BINARY_DIR}/stamps")
 set(ia_generated_stamps)
-foreach(family battle objects insects effects menu ui fonts)
+foreach(family battle objects insects effects menu ui bonus fonts rostershop)
   set(stamp "${IA_ART_STAMPS}/${family}.stamp")
   add_custom_command(OUTPUT ${stamp}
     COMMAND ia_artgen ${family} ${IA_RESOURCE_SEARCH_DIR}

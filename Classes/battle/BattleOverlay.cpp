@@ -65,7 +65,7 @@ void startBattle() {
 
 Widget* widget(Widget* root, const char* name) {
     Widget* found = root ? engine::ui::findWidgetByName(root, name) : nullptr;
-    if (!found) engine::log("layout widget \"%s\" is missing", name);
+    if (!found) engine::logWarning("layout widget \"%s\" is missing", name);
     return found;
 }
 

@@ -2,6 +2,7 @@
 
 #include "BattleOverlay.h"
 #include "SceneManager.h"
+#include "ScreenFlow.h"
 #include "SettingsKeys.h"
 
 #include "engine/Actions.h"
@@ -39,8 +40,12 @@ bool GameOverScene::init() {
     if (Widget* again = BattleOverlay::widget(panel, "againBtn")) {
         again->addTouchEventListener([this](engine::Ref* s, Widget::TouchEventType t) { againGame(s, t); });
     }
-    // The shop and the level map are bound by their own screens' code when those exist;
-    // until then "shopBtn" and "backBtn" stay without a handler.
+    if (Widget* shop = BattleOverlay::widget(panel, "shopBtn")) {
+        shop->addTouchEventListener([this](engine::Ref* s, Widget::TouchEventType t) { goToShop(s, t); });
+    }
+    if (Widget* back = BattleOverlay::widget(panel, "backBtn")) {
+        back->addTouchEventListener([this](engine::Ref* s, Widget::TouchEventType t) { backToMain(s, t); });
+    }
     int mode = SceneManager::getInstance()->getTeachingMode();
     if (mode == 1 || mode == 2) addCourseTip(panel, mode);
     return true;
@@ -66,7 +71,8 @@ void GameOverScene::addCourseTip(Widget* panel, int teachingMode) {
                                  again0->getPositionY() + again0->getContentSize().height / 2 - 45);
             tip->addChild(overTip);
         }
-        BattleOverlay::pointTipAt(tip, BattleOverlay::widget(panel, "shopBtn"), -43, "store.png", nullptr);
+        BattleOverlay::pointTipAt(tip, BattleOverlay::widget(panel, "shopBtn"), -43, "store.png",
+                                  [this](engine::Ref* s, Widget::TouchEventType t) { goToShop(s, t); });
     }
     addChild(tipLayer);
 }
@@ -76,6 +82,19 @@ void GameOverScene::againGame(engine::Ref*, Widget::TouchEventType type) {
     if (SceneManager::getInstance()->getTeachingMode() == 1) SettingsKeys::setText(SettingsKeys::SkillTree, "011111111");
     BattleOverlay::startBattle();
 }
+
+void GameOverScene::goToShop(engine::Ref*, Widget::TouchEventType type) {
+    if (type != Widget::TouchEventType::ENDED) return;
+    SettingsKeys::setInt(SettingsKeys::ToUIScene, 0);
+    SettingsKeys::setInt(SettingsKeys::ShopType, 1);
+    ScreenFlow::pushShop();
+}
+
+void GameOverScene::backToMain(engine::Ref*, Widget::TouchEventType type) {
+    if (type == Widget::TouchEventType::ENDED) ScreenFlow::replaceWithLevelMap();
+}
+
+void GameOverScene::menuBackCallback(engine::Ref*) { ScreenFlow::replaceWithLevelMap(); }
 
 void GameOverScene::menuCloseCallback(engine::Ref*) {}
 

@@ -25,7 +25,13 @@ public:
 
     // Button handlers; each acts on the ended touch only.
     void againGame(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
+    // The shop pushed over the battle; its close leads to the level map.
+    void goToShop(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
+    // The level map in place of the battle.
+    void backToMain(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
 
+    // Bound to nothing: the level map in place of the battle / nothing.
+    void menuBackCallback(engine::Ref* sender);
     void menuCloseCallback(engine::Ref* sender);
 
     // Touch handlers of the layer itself; no listener is registered for them.

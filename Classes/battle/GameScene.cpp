@@ -1,12 +1,12 @@
 #include "GameScene.h"
 
 #include <cstdlib>
-#include <ctime>
 #include <string>
 #include <vector>
 
 #include "Ball.h"
 #include "BattleOverlay.h"
+#include "BattleSeed.h"
 #include "Coin.h"
 #include "GameOverScene.h"
 #include "GameWinScene.h"
@@ -14,7 +14,7 @@
 #include "SceneManager.h"
 #include "SettingsKeys.h"
 #include "SoundControl.h"
-#include "UIScene.h"
+#include "ScreenFlow.h"
 #include "VRN_Reader.h"
 #include "funAI.h"
 
@@ -98,7 +98,7 @@ bool GameScene::init() {
     SettingsKeys::setInt(SettingsKeys::CurrentScene, SceneTag);
     engine::Size visible = engine::Director::getInstance()->getVisibleSize();
 
-    srand48(long(std::time(nullptr)));
+    BattleSeed::seedDraws();
     player = nullptr;
     bshowMissile = false;
     setGoldBonus(0);
@@ -153,7 +153,7 @@ bool GameScene::init() {
     }
     battleState = BattleReady;
     if (!levelError.empty()) {
-        engine::log("battle cannot start: %s", levelError.c_str());
+        engine::logError("battle cannot start: %s", levelError.c_str());
         showLevelError();
         return true;
     }
@@ -202,11 +202,12 @@ void GameScene::showLevelError() {
     back->setTitleText("Back");
     back->setName("levelErrorBack");
     back->setPosition(visible.width / 2, visible.height / 2 - 80);
-    back->addTouchEventListener([](engine::Ref*, engine::ui::Widget::TouchEventType type) {
-        if (type != engine::ui::Widget::TouchEventType::ENDED) return;
-        engine::Director::getInstance()->replaceScene(engine::TransitionFade::create(0.5f, UIScene::createScene()));
-    });
+    back->addTouchEventListener([this](engine::Ref* sender, engine::ui::Widget::TouchEventType type) { backToLevel(sender, type); });
     addChild(back, OverlayZOrder);
+}
+
+void GameScene::backToLevel(engine::Ref*, engine::ui::Widget::TouchEventType type) {
+    if (type == engine::ui::Widget::TouchEventType::ENDED) ScreenFlow::replaceWithLevelMap();
 }
 
 void GameScene::initBox2D() {

@@ -8,7 +8,7 @@
 // physics step, never inside it.
 //
 // Random draws of a battle all come from the C library's 48-bit generator (lrand48()),
-// seeded with the time in seconds by the set-up.
+// seeded by the set-up (BattleSeed: the time in seconds, or a fixed seed for a replay).
 
 #include <box2d/box2d.h>
 
@@ -179,6 +179,9 @@ public:
     bool bOwnSkill(Ball* insect, int number);
     void stroeSkill(int skillId);
     void skillOut(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
+    // The level map in place of the battle, on the ended touch (the way back from a level that
+    // cannot be played).
+    void backToLevel(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
     void showSkill(int skillId);
     // Caster c casts skill id s: its look and the zone operation (used for the player by
     // showSkill and for an enemy by the contact rules).
@@ -255,7 +258,7 @@ private:
     static void preloadBattleArt();
     // Reads the overlays' fonts, once their pages are decoded.
     static void preloadBattleFonts();
-    // A level the build cannot use: a message on screen and a way back.
+    // A level the build cannot use: a message on screen and a way back to the level map.
     void showLevelError();
     void spinByMode(b2Sprite* enemy);
     // The spin an insect free to move keeps in `mode`: slowed by slime, fast when supersonic.

@@ -4,11 +4,15 @@
 #include <string>
 
 #include "BattleOverlay.h"
+#include "ProgressNotice.h"
+#include "ProgressWrite.h"
 #include "SceneManager.h"
+#include "ScreenFlow.h"
 #include "SettingsKeys.h"
 
 #include "engine/Actions.h"
 #include "engine/Director.h"
+#include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
@@ -55,7 +59,9 @@ bool GameWinScene::init() {
     if (Widget* light = BattleOverlay::widget(panel, "bgLight")) {
         light->runAction(engine::RepeatForever::create(engine::RotateBy::create(0.02f, 1.f)));
     }
-    // "backBtn" leads to the level map, which binds it once that screen exists.
+    if (Widget* back = BattleOverlay::widget(panel, "backBtn")) {
+        back->addTouchEventListener([this](engine::Ref* s, Widget::TouchEventType t) { backToMain(s, t); });
+    }
     if (SceneManager::getInstance()->getTeachingMode() == 1) addCourseTip(panel);
     if (Widget* again = BattleOverlay::widget(panel, "againBtn")) {
         again->addTouchEventListener([this](engine::Ref* s, Widget::TouchEventType t) { againGame(s, t); });
@@ -70,7 +76,8 @@ bool GameWinScene::init() {
         if (Widget* again = BattleOverlay::widget(panel, "againBtn")) again->setPosition(next->getPosition());
     }
 
-    creditRewards(panel);
+    // The player is told when the win's credits could not be stored.
+    if (!creditRewards(panel)) ProgressNotice::show(this);
     recordStars(panel);
     animateStars(panel);
     addChild(panelLayer);
@@ -91,10 +98,11 @@ void GameWinScene::addCourseTip(Widget* panel) {
         }
     }
     addChild(tipLayer, 33, 33);
-    SceneManager::getInstance()->setTeachingMode(2);
+    // Stored with the win's credits, so the tip is shown again if they could not be.
+    tutorialWon = true;
 }
 
-void GameWinScene::creditRewards(Widget* panel) {
+bool GameWinScene::creditRewards(Widget* panel) {
     // Stone reward: a draw below the level number, halved above 2.
     stoneReward = 0;
     if (levelNumber > 0) {
@@ -105,12 +113,15 @@ void GameWinScene::creditRewards(Widget* panel) {
     int gold = SettingsKeys::getInt(SettingsKeys::CurrentGold);
     showNumber(BattleOverlay::widget(panel, "goldNum"), gold);
 
-    SceneManager* manager = SceneManager::getInstance();
-    int stonesBefore = manager->getIntValue("tolvane");
-    manager->setIntValue("tolvane", stonesBefore + stoneReward);
-    int goldBefore = manager->getIntValue("keldor");
-    manager->setIntValue("keldor", goldBefore + gold);
+    int stonesBefore = SceneManager::getInstance()->getIntValue("tolvane");
+    // Stones, gold and the tutorial's end land together or not at all.
+    ProgressWrite credit;
+    credit.addInt("tolvane", stoneReward).addInt("keldor", gold);
+    if (tutorialWon) credit.setInt("courseOrder", 2);
+    engine::log("win: crediting %d stones and %d gold", stoneReward, gold);
+    bool stored = credit.commit();
     SettingsKeys::setInt(SettingsKeys::Stone, stonesBefore);
+    return stored;
 }
 
 void GameWinScene::recordStars(Widget* panel) {
@@ -184,3 +195,9 @@ bool GameWinScene::onTouchBegan(engine::Touch*, engine::Event*) { return true; }
 void GameWinScene::onTouchMoved(engine::Touch*, engine::Event*) {}
 void GameWinScene::onTouchEnded(engine::Touch*, engine::Event*) { SceneManager::getInstance()->showWelcomeScence(); }
 void GameWinScene::onTouchCancelled(engine::Touch*, engine::Event*) {}
+
+void GameWinScene::backToMain(engine::Ref*, Widget::TouchEventType type) {
+    if (type == Widget::TouchEventType::ENDED) ScreenFlow::replaceWithLevelMap();
+}
+
+void GameWinScene::winmenuCloseCallback(engine::Ref*) { ScreenFlow::replaceWithLevelMap(); }

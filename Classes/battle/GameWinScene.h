@@ -29,6 +29,10 @@ public:
     // Button handlers; each acts on the ended touch only.
     void againGame(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
     void toNextLevel(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
+    // The level map in place of the battle.
+    void backToMain(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
+    // Bound to nothing: the level map in place of the battle.
+    void winmenuCloseCallback(engine::Ref* sender);
 
     // Ends the engine's run; bound to nothing.
     void menuCloseCallback(engine::Ref* sender);
@@ -45,13 +49,16 @@ public:
     // The stone reward drawn at set-up and the stars earned (for the labels and the stars).
     int stoneReward = 0;
     int starsEarned = 0;
+    // The tutorial battle was won: the teaching mode moves on with the win's credits.
+    bool tutorialWon = false;
 
 protected:
     GameWinScene() = default;
 
 private:
     void addCourseTip(engine::ui::Widget* panel);
-    void creditRewards(engine::ui::Widget* panel);
+    // False when nothing could be stored (the balances stay as they were).
+    bool creditRewards(engine::ui::Widget* panel);
     void recordStars(engine::ui::Widget* panel);
     void animateStars(engine::ui::Widget* panel);
 };

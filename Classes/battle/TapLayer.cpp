@@ -5,6 +5,8 @@
 #include "Ball.h"
 #include "BattleOverlay.h"
 #include "GameScene.h"
+#include "ScreenFlow.h"
+#include "SettingsKeys.h"
 #include "engine/Engine.h"
 
 using namespace engine;
@@ -63,6 +65,19 @@ bool TapLayer::init() {
 }
 
 void TapLayer::menuCloseCallback(Ref* /*sender*/) {}
+
+void TapLayer::menuBackCallback(Ref* /*sender*/) { ScreenFlow::replaceWithLevelMap(); }
+
+void TapLayer::backToMain(Ref* /*sender*/, ui::Widget::TouchEventType type) {
+    if (type == ui::Widget::TouchEventType::ENDED) ScreenFlow::replaceWithLevelMap();
+}
+
+void TapLayer::goToShop(Ref* /*sender*/, ui::Widget::TouchEventType type) {
+    if (type != ui::Widget::TouchEventType::ENDED) return;
+    SettingsKeys::setInt(SettingsKeys::ToUIScene, 0);
+    SettingsKeys::setInt(SettingsKeys::ShopType, 2);
+    ScreenFlow::replaceWithShop();
+}
 
 void TapLayer::againGame(Ref* /*sender*/, ui::Widget::TouchEventType type) {
     if (type != ui::Widget::TouchEventType::ENDED) return;

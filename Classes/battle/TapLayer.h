@@ -34,6 +34,11 @@ public:
     void updateNum(int n);
     /// Bound to nothing; does nothing.
     void menuCloseCallback(engine::Ref* sender);
+    /// Bound to nothing: the level map in place of the battle (both).
+    void menuBackCallback(engine::Ref* sender);
+    void backToMain(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
+    /// Bound to nothing: the shop (bank page) in place of the battle.
+    void goToShop(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
 
     int getTapsLeft() const { return tapsLeft; }
 

@@ -1,5 +1,6 @@
 set(GAME_BATTLE_SOURCES
   battle/BattleOverlay.cpp
+  battle/BattleSeed.cpp
   battle/GameScene.cpp
   battle/GameSceneCamera.cpp
   battle/GameSceneContact.cpp

@@ -1,5 +1,6 @@
 #include "AppDelegate.h"
 
+#include "BattleSeed.h"
 #include "GameScene.h"
 #include "SQLiteDB.h"
 #include "SettingsKeys.h"
@@ -33,6 +34,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     // A failed open is logged by the wrapper; the game then runs on empty tables.
     SQLiteDB::sharedSQLiteDB()->Open("db.db");
     director->setAnimationInterval(1.0 / 60.0);
+    if (m_seedFixed) BattleSeed::fix(m_battleSeed);
     if (m_startLevel > 0) {
         // Chosen the way the level map chooses a normal level.
         SettingsKeys::setInt(SettingsKeys::SpecialLevel, 0);

@@ -15,7 +15,14 @@ public:
     // A testing start: above 0, the launch chooses this level and runs its battle in place
     // of the home screen.
     void setStartLevel(int level) { m_startLevel = level; }
+    // A testing start: every battle's random draws start from `seed` instead of the clock.
+    void setBattleSeed(long seed) {
+        m_seedFixed = true;
+        m_battleSeed = seed;
+    }
 
 private:
     int m_startLevel = 0;
+    bool m_seedFixed = false;
+    long m_battleSeed = 0;
 };

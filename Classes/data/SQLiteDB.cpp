@@ -9,6 +9,7 @@
 
 #include <unistd.h>
 
+#include "DatabaseRepair.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 
@@ -85,41 +86,80 @@ bool SQLiteDB::Open(const char* name) {
     engine::log("pathdata:%s", target.c_str());
     engine::log("source:%s ", source.c_str());
     Close();
-    if (!files->isFileExist(target)) {
+    m_startupNotice.clear();
+    std::vector<unsigned char> seed;
+    if (!source.empty()) seed = files->getDataFromFile(source);
+    std::error_code ec;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(target, ec))) {
         engine::log("source db file not exit");
-        copyPackagedDatabase(source, target);
+        copyPackagedDatabase(source, seed, target);
+    } else if (std::string damage = DatabaseRepair::fileDamage(target); !damage.empty()) {
+        replaceDamaged(target, damage, source, seed);
     }
+    if (!openTarget(target, seed)) return false;
+    if (std::string damage = DatabaseRepair::tableDamage(m_db); !damage.empty()) {
+        Close();
+        replaceDamaged(target, damage, source, seed);
+        if (!openTarget(target, seed)) return false;
+    }
+    if (sqlite3_db_readonly(m_db, "main") == 1) {
+        engine::logError("saved data %s is read-only: progress will not be saved", target.c_str());
+        m_startupNotice = "Saved data is read-only: progress will not be saved";
+    } else {
+        DatabaseRepair::restoreMissing(m_db);
+    }
+    engine::log("open db success -- path %s", target.c_str());
+    return true;
+}
+
+bool SQLiteDB::openTarget(const std::string& target, const std::vector<unsigned char>& seed) {
     // Never create a file here: an empty database in the player's place would stop the seed
     // from ever being copied.
     int rc = sqlite3_open_v2(target.c_str(), &m_db, SQLITE_OPEN_READWRITE, nullptr);
-    // SQLite reads the file lazily; reading its schema tells a database from any other file
-    // before anything could be written to it.
-    if (rc == SQLITE_OK) rc = sqlite3_exec(m_db, "select count(*) from sqlite_master;", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) {
-        engine::log("open error:%s", GetLastErrorMsg().c_str());
+        engine::logError("open error:%s", GetLastErrorMsg().c_str());
         Close();
         return false;
     }
     // Every statement commits on its own; a full sync makes a balance change survive a
     // crash right after it.
     sqlite3_exec(m_db, "PRAGMA synchronous=FULL;", nullptr, nullptr, nullptr);
-    engine::log("open db success -- path %s", target.c_str());
+    DatabaseRepair::attachSeed(m_db, seed);
     return true;
 }
 
-bool SQLiteDB::copyPackagedDatabase(const std::string& source, const std::string& target) {
-    std::vector<unsigned char> bytes;
-    if (!source.empty()) bytes = engine::FileUtils::getInstance()->getDataFromFile(source);
+void SQLiteDB::replaceDamaged(const std::string& target, const std::string& damage, const std::string& source,
+                              const std::vector<unsigned char>& seed) {
+    std::string aside = DatabaseRepair::moveAside(target);
+    if (aside.empty()) {
+        engine::logError("saved data %s cannot be read (%s) and cannot be moved aside", target.c_str(), damage.c_str());
+        m_startupNotice = "Saved data cannot be read: progress will not be saved";
+        return;
+    }
+    engine::logWarning("saved data %s cannot be read (%s): kept as %s; starting again from the seed", target.c_str(),
+                damage.c_str(), aside.c_str());
+    m_startupNotice = "Saved data could not be read: kept as " + std::filesystem::path(aside).filename().string();
+    copyPackagedDatabase(source, seed, target);
+}
+
+bool SQLiteDB::copyPackagedDatabase(const std::string& source, const std::vector<unsigned char>& bytes,
+                                    const std::string& target) {
     if (bytes.empty()) {
-        engine::log("read db file %s error", source.empty() ? "(no packaged seed found)" : source.c_str());
+        engine::logError("read db file %s error", source.empty() ? "(no packaged seed found)" : source.c_str());
         return false;
     }
     if (!writeNewFile(target, bytes)) {
-        engine::log("write db file %s error", target.c_str());
+        engine::logError("write db file %s error", target.c_str());
         return false;
     }
     engine::log("copy db success");
     return true;
+}
+
+std::string SQLiteDB::takeStartupNotice() {
+    std::string notice;
+    notice.swap(m_startupNotice);
+    return notice;
 }
 
 void SQLiteDB::Close() {
@@ -262,6 +302,8 @@ bool SQLiteDB::execFixed(const char* sql) {
     if (!m_db) return false;
     return sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
+
+int SQLiteDB::changes() const { return m_db ? sqlite3_changes(m_db) : 0; }
 
 bool SQLiteDB::BeginTransaction() { return execFixed("BEGIN TRANSACTION;"); }
 bool SQLiteDB::CommitTransaction() { return execFixed("COMMIT TRANSACTION;;"); }

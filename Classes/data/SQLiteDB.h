@@ -53,8 +53,13 @@ public:
     ~SQLiteDB();
 
     // Opens the writable copy of `name`, copying the packaged seed there first when no copy
-    // exists. An existing copy is never replaced.
+    // exists. An existing copy is used as it is when it can be read (what it lacks of the seed
+    // is added); one that cannot be read is kept aside under a new name and replaced by the
+    // seed. The packaged seed stays attached, read-only, as the schema "seed".
     bool Open(const char* name);
+    // The one line the home screen shows about the last Open (damaged or read-only saved
+    // data), then empty.
+    std::string takeStartupNotice();
     void Close();
     std::string GetLastErrorMsg() const;
 
@@ -77,6 +82,9 @@ public:
     static void FreeResult(SQLiteRow* row);
     static void FreeResult(SQLiteResult* rows);
 
+    // Rows changed by the last statement.
+    int changes() const;
+
     bool BeginTransaction();
     bool CommitTransaction();
     bool RollbackTransaction();
@@ -85,8 +93,13 @@ public:
 
 private:
     SQLiteDB() = default;
-    bool copyPackagedDatabase(const std::string& source, const std::string& target);
+    bool openTarget(const std::string& target, const std::vector<unsigned char>& seed);
+    void replaceDamaged(const std::string& target, const std::string& damage, const std::string& source,
+                        const std::vector<unsigned char>& seed);
+    bool copyPackagedDatabase(const std::string& source, const std::vector<unsigned char>& bytes,
+                              const std::string& target);
     bool execFixed(const char* sql);
 
     sqlite3* m_db = nullptr;
+    std::string m_startupNotice;
 };

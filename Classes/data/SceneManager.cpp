@@ -1,12 +1,15 @@
 #include "SceneManager.h"
 
-#include <climits>
+#include <cmath>
 #include <cstdio>
-#include <cstdlib>
 
+#include "DecimalText.h"
 #include "GameScene.h"
+#include "ProgressWrite.h"
 #include "SQLiteDB.h"
+#include "ScreenFlow.h"
 #include "SettingsKeys.h"
+#include "TableLoad.h"
 #include "engine/Director.h"
 #include "engine/Layer.h"
 #include "engine/Log.h"
@@ -24,39 +27,10 @@ SInsectInfo insectInfoTable[SceneManager::kInsectInfoCapacity];
 SBankInfo bankInfoTable[SceneManager::kBankInfoCapacity];
 int alertLackType = 0;
 
-const SQLiteField* column(const SQLiteRow& row, const char* name) {
-    auto it = row.find(name);
-    return it == row.end() ? nullptr : it->second;
-}
-
-// A missing column (or a blob) reads as the field's zero value.
-int readInt(const SQLiteRow& row, const char* name) {
-    const SQLiteField* field = column(row, name);
-    return field ? field->intValue() : 0;
-}
-double readDouble(const SQLiteRow& row, const char* name) {
-    const SQLiteField* field = column(row, name);
-    return field ? field->doubleValue() : 0.0;
-}
-std::string readText(const SQLiteRow& row, const char* name) {
-    const SQLiteField* field = column(row, name);
-    return field ? field->stringValue() : std::string();
-}
-
-// Runs the select and hands rows to `fill` from slot 0; rows beyond the capacity are dropped.
-template <class Record, class Fill>
-void loadTable(const char* sql, Record* table, int capacity, Fill fill) {
-    SQLiteResult* rows = SQLiteDB::sharedSQLiteDB()->FetchRows(sql);
-    int slot = 0;
-    for (SQLiteRow* row : *rows) {
-        if (slot >= capacity) break;
-        if (row) fill(*row, table[slot]);
-        ++slot;
-    }
-    if (static_cast<int>(rows->size()) > capacity)
-        engine::log("%s: %d rows, only the first %d are used", sql, static_cast<int>(rows->size()), capacity);
-    SQLiteDB::FreeResult(rows);
-}
+using TableLoad::loadTable;
+using TableLoad::readDouble;
+using TableLoad::readInt;
+using TableLoad::readText;
 
 void fillKeyValue(const SQLiteRow& row, SKeyValue& record) {
     record.key = readText(row, "key");
@@ -112,6 +86,48 @@ void fillBankInfo(const SQLiteRow& row, SBankInfo& record) {
     record.desc = readText(row, "desc");
 }
 
+// The physics stats of an insect row, with the range Box2D and the charge can use.
+struct PhysicsStat {
+    const char* column;
+    double SInsectInfo::*field;
+    bool zeroAllowed;
+    // What the pieces themselves start with, for a value that neither the row nor the seed
+    // can give.
+    double fallback;
+};
+constexpr PhysicsStat kPhysicsStats[] = {
+    {"m", &SInsectInfo::m, false, 0.2},      {"ma", &SInsectInfo::ma, true, 0.0}, {"v0", &SInsectInfo::v0, true, 1.0},
+    {"maxV", &SInsectInfo::maxV, false, 18.0}, {"va", &SInsectInfo::va, true, 0.0},
+};
+// Far beyond any playable value, and small enough that the density of any level stays finite.
+constexpr double kLargestStat = 1e6;
+
+bool usable(const PhysicsStat& stat, double value) {
+    return std::isfinite(value) && value <= kLargestStat && (value > 0.0 || (stat.zeroAllowed && value == 0.0));
+}
+
+// A density or speed Box2D would refuse (zero or negative mass, NaN) never reaches a body:
+// the seed's value for that insect takes its place in memory.
+void checkPhysicsStats() {
+    SQLiteResult* seedRows = SQLiteDB::sharedSQLiteDB()->FetchRows("select * from seed.insectInfo");
+    for (SInsectInfo& record : insectInfoTable) {
+        if (record.insectId == 0) continue;
+        const SQLiteRow* seedRow = nullptr;
+        for (const SQLiteRow* row : *seedRows)
+            if (row && readInt(*row, "insectId") == record.insectId) seedRow = row;
+        for (const PhysicsStat& stat : kPhysicsStats) {
+            double stored = record.*stat.field;
+            if (usable(stat, stored)) continue;
+            double seedValue = seedRow ? readDouble(*seedRow, stat.column) : stat.fallback;
+            if (!usable(stat, seedValue)) seedValue = stat.fallback;
+            engine::logWarning("insect %d: stored %s = %g cannot be used in a battle: %g is used instead", record.insectId,
+                        stat.column, stored, seedValue);
+            record.*stat.field = seedValue;
+        }
+    }
+    SQLiteDB::FreeResult(seedRows);
+}
+
 SKeyValue* findKey(const std::string& key) {
     for (int slot = SceneManager::kKeyValueCapacity - 1; slot >= 0; --slot)
         if (keyValueTable[slot].key == key) return &keyValueTable[slot];
@@ -160,6 +176,7 @@ bool SceneManager::init() {
     loadTable("select * from keyValue", keyValueTable, kKeyValueCapacity, fillKeyValue);
     loadTable("select * from skillInfo", skillInfoTable, kSkillInfoCapacity, fillSkillInfo);
     loadTable("select * from insectInfo", insectInfoTable, kInsectInfoCapacity, fillInsectInfo);
+    checkPhysicsStats();
     loadTable("select * from bankInfo", bankInfoTable, kBankInfoCapacity, fillBankInfo);
     return true;
 }
@@ -170,19 +187,21 @@ std::string SceneManager::getKeyValue(const std::string& key) const {
 }
 
 int SceneManager::getIntValue(const std::string& key) const {
-    std::string text = getKeyValue(key);
-    // atoi's reading, clamped where atoi would overflow.
-    long long value = std::strtoll(text.c_str(), nullptr, 10);
-    if (value > INT_MAX) return INT_MAX;
-    if (value < INT_MIN) return INT_MIN;
-    return static_cast<int>(value);
+    return decimalTextValue(getKeyValue(key));
 }
 
-void SceneManager::setIntValue(const std::string& key, int value) {
-    std::string text = std::to_string(value);
-    // The key is bound, never formatted into the statement; the value stays text in the row.
-    SQLiteDB::sharedSQLiteDB()->ExcuteNonQuery("update keyValue set value=? where key=?", {text, key});
-    if (SKeyValue* slot = findKey(key)) slot->value = text;
+bool SceneManager::setIntValue(const std::string& key, int value) {
+    return ProgressWrite().setInt(key, value).commit();
+}
+
+void SceneManager::keepKeyValue(const std::string& key, const std::string& value) {
+    if (SKeyValue* slot = findKey(key)) slot->value = value;
+}
+
+void SceneManager::keepInsectValue(int insectId, const std::string& column, int value) {
+    for (SInsectInfo& record : insectInfoTable)
+        if (record.insectId == insectId)
+            if (int* field = insectColumn(record, column)) *field = value;
 }
 
 int SceneManager::getTeachingMode() const {
@@ -212,42 +231,45 @@ int SceneManager::getSkillActiveLevel(int skillId) const {
     return found ? found->allowLevel : 0;
 }
 
-void SceneManager::upgradeInsectValue(int insectId, const std::string& column) {
-    for (int slot = kInsectInfoCapacity - 1; slot >= 0; --slot) {
-        SInsectInfo& record = insectInfoTable[slot];
+bool SceneManager::upgradeInsectValue(int insectId, const std::string& column) {
+    for (SInsectInfo& record : insectInfoTable) {
         if (record.insectId != insectId) continue;
         int* field = insectColumn(record, column);
-        if (!field) continue;
-        *field += 1;
-        // Only the fixed column names above reach the statement; the numbers are integers.
-        char sql[128];
-        std::snprintf(sql, sizeof sql, "update insectInfo set %s=%d where insectId='%d'", column.c_str(), *field, insectId);
-        SQLiteDB::sharedSQLiteDB()->ExcuteNonQuery(sql);
+        if (!field) return false;
+        // Every row with the id takes the first one's value plus one.
+        return ProgressWrite().setInsectValue(insectId, column, *field + 1).commit();
     }
+    return false;
 }
 
-void SceneManager::showAlertLack(int kind) {
+engine::ui::Widget* SceneManager::openAlertPanel(int kind, int tag, const char* getMorePicture) {
     engine::Director* director = engine::Director::getInstance();
     engine::Scene* scene = director->getRunningScene();
     if (!scene) {
         engine::log("showAlertLack: no running scene");
-        return;
+        return nullptr;
     }
-    scene->removeChildByTag(alertTag);
+    scene->removeChildByTag(tag);
     engine::ui::Widget* panel = engine::ui::loadLayout("AlertPanel.json");
     engine::Layer* layer = engine::Layer::create();
     layer->addChild(panel);
-    scene->addChild(layer, alertTag, alertTag);
+    scene->addChild(layer, tag, tag);
     engine::Size visible = director->getVisibleSize();
     layer->setPosition((visible.width - 960.f) / 2.f, (visible.height - 640.f) / 2.f);
-    alertLackType = kind;
 
     auto* title = dynamic_cast<engine::ui::TextBMFont*>(engine::ui::findWidgetByName(panel, "title"));
     if (title && (kind == AlertLackGold || kind == AlertLackGoldLottery)) title->setString(getKeyValue("lackGold"));
     if (title && kind == AlertLackStone) title->setString(getKeyValue("lackStone"));
+    if (auto* getMore = dynamic_cast<engine::ui::ImageView*>(engine::ui::findWidgetByName(panel, "getMore")))
+        getMore->loadTexture(getMorePicture);
+    return panel;
+}
 
-    if (auto* getMore = dynamic_cast<engine::ui::ImageView*>(engine::ui::findWidgetByName(panel, "getMore"))) {
-        getMore->loadTexture("a_1.png");
+void SceneManager::showAlertLack(int kind) {
+    engine::ui::Widget* panel = openAlertPanel(kind, alertTag, "a_1.png");
+    if (!panel) return;
+    alertLackType = kind;
+    if (auto* getMore = engine::ui::findWidgetByName(panel, "getMore")) {
         getMore->setTouchEnabled(true);
         getMore->addTouchEventListener([this](engine::Ref* sender, engine::ui::Widget::TouchEventType type) { gotoStore(sender, type); });
     }
@@ -262,8 +284,7 @@ void SceneManager::gotoStore(engine::Ref* sender, engine::ui::Widget::TouchEvent
     SettingsKeys::setInt(SettingsKeys::ToUIScene, 2);
     SettingsKeys::setInt(SettingsKeys::ShopType, alertLackType);
     closeAlert(sender, type);
-    // The shop screen is not part of the game yet.
-    engine::log("shop screen not available: staying on the current screen");
+    ScreenFlow::pushShop();
     engine::log("I want to go to the stroe ");
 }
 

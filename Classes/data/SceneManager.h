@@ -92,8 +92,9 @@ public:
 
     std::string getKeyValue(const std::string& key) const;
     int getIntValue(const std::string& key) const;
-    // Writes the database row, then the in-memory value.
-    void setIntValue(const std::string& key, int value);
+    // Writes the database row, then the in-memory value. False when the row could not be
+    // written: memory keeps the stored value and one line is logged.
+    bool setIntValue(const std::string& key, int value);
     int getTeachingMode() const;
     void setTeachingMode(int mode);
 
@@ -107,11 +108,19 @@ public:
     SBankInfo getBankInfoById(int itemId) const;
     int getSkillActiveLevel(int skillId) const;
     // Adds 1 to "gotNum" or "lvSkill1".."lvSkill4" of every record with the id, in memory and
-    // then in the database; any other column changes nothing.
-    void upgradeInsectValue(int insectId, const std::string& column);
+    // then in the database; any other column changes nothing. False when nothing was stored.
+    bool upgradeInsectValue(int insectId, const std::string& column);
+
+    // Memory only, for a ProgressWrite whose transaction has landed.
+    void keepKeyValue(const std::string& key, const std::string& value);
+    void keepInsectValue(int insectId, const std::string& column, int value);
 
     // The shortage alert over the running scene; at most one is shown.
     void showAlertLack(int kind);
+    // The alert's panel ("AlertPanel.json") on a new layer of the running scene at tag and
+    // z-order `tag` (an old one there is removed), titled for `kind`, with `getMorePicture`
+    // on its "getMore". The caller binds the buttons. Null without a running scene.
+    engine::ui::Widget* openAlertPanel(int kind, int tag, const char* getMorePicture);
     void gotoStore(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
     void closeAlert(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
 

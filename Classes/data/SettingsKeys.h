@@ -6,6 +6,7 @@
 #include "engine/UserDefault.h"
 
 #include <string>
+#include <vector>
 
 struct IntKey {
     const char* name;
@@ -75,7 +76,8 @@ inline constexpr IntKey SkillNum{"Skarnel_SkillNum", 0};
 inline constexpr TextKey SkillTree{"Skarnel_Skill_Tree"};
 // Bomb skill reach is 200 + 10 x this value.
 inline constexpr IntKey BombLevel{"Skarnel_BombLevel", 0};
-// Day of the year (0-365) of the last lottery spin; the first spin of a day is free.
+// Date of the last lottery spin (year x 1000 + day of the year); absent until the first spin.
+// The first spin of each date is free.
 inline constexpr IntKey Day{"Skarnel_Day", 0};
 // Language choice of the settings toggles (1 becomes 2, anything else 1).
 inline constexpr IntKey Language{"Skarnel_language", 0};
@@ -89,30 +91,55 @@ inline std::string levelStarsKey(int level) {
     return std::string(LevelDataPrefix) + std::to_string(level);
 }
 
+// The store's table of the keys above and their types: a stored value of another type reads
+// as its key's default, and an oversized file keeps only these.
+inline std::vector<engine::UserDefault::KnownKey> knownKeys() {
+    using Type = engine::UserDefault::ValueType;
+    std::vector<engine::UserDefault::KnownKey> keys;
+    for (const BoolKey* key : {&Sound, &Music, &SoundToggle, &MusicToggle, &Hand}) keys.push_back({key->name, Type::Boolean});
+    for (const IntKey* key : {&OsIpad, &CurrentScene, &TopScene, &ShowRole, &ToShop, &ShopType, &ToUIScene, &CurrentLevel,
+                              &SpecialLevel, &SpecialLevelNum, &CurrentInsect, &LevelNum, &CurrentGold, &UserTime, &Star2,
+                              &Star3, &Stone, &SkillNum, &BombLevel, &Day, &Language})
+        keys.push_back({key->name, Type::Integer});
+    keys.push_back({SkillTree.name, Type::Text});
+    keys.push_back({LevelDataPrefix, Type::Integer, true});
+    return keys;
+}
+
+// The store, told the game's keys before the first value is read.
+inline engine::UserDefault* store() {
+    static const bool declared = [] {
+        engine::UserDefault::setKnownKeys(knownKeys());
+        return true;
+    }();
+    (void)declared;
+    return engine::UserDefault::getInstance();
+}
+
 inline int getInt(const IntKey& key) {
-    return engine::UserDefault::getInstance()->getIntegerForKey(key.name, key.defaultValue);
+    return store()->getIntegerForKey(key.name, key.defaultValue);
 }
 // For the one key read with another default in one place (CurrentLevel at battle set-up).
 inline int getInt(const IntKey& key, int defaultValue) {
-    return engine::UserDefault::getInstance()->getIntegerForKey(key.name, defaultValue);
+    return store()->getIntegerForKey(key.name, defaultValue);
 }
 inline void setInt(const IntKey& key, int value) {
-    engine::UserDefault::getInstance()->setIntegerForKey(key.name, value);
+    store()->setIntegerForKey(key.name, value);
 }
 inline bool getBool(const BoolKey& key) {
-    return engine::UserDefault::getInstance()->getBoolForKey(key.name, key.defaultValue);
+    return store()->getBoolForKey(key.name, key.defaultValue);
 }
 inline void setBool(const BoolKey& key, bool value) {
-    engine::UserDefault::getInstance()->setBoolForKey(key.name, value);
+    store()->setBoolForKey(key.name, value);
 }
 inline void setText(const TextKey& key, const std::string& value) {
-    engine::UserDefault::getInstance()->setStringForKey(key.name, value);
+    store()->setStringForKey(key.name, value);
 }
 inline int getLevelStars(int level) {
-    return engine::UserDefault::getInstance()->getIntegerForKey(levelStarsKey(level), LevelStarsDefault);
+    return store()->getIntegerForKey(levelStarsKey(level), LevelStarsDefault);
 }
 inline void setLevelStars(int level, int stars) {
-    engine::UserDefault::getInstance()->setIntegerForKey(levelStarsKey(level), stars);
+    store()->setIntegerForKey(levelStarsKey(level), stars);
 }
 
 }  // namespace SettingsKeys

@@ -87,7 +87,7 @@ void VRN_Reader::readDataWith(const std::string& path) {
     clearnCache();
     std::vector<unsigned char> bytes = engine::FileUtils::getInstance()->getDataFromFile(path);
     if (bytes.empty()) {
-        engine::log("level file %s cannot be read", path.c_str());
+        engine::logWarning("level file %s cannot be read", path.c_str());
         return;
     }
     std::string text(bytes.begin(), bytes.end());
@@ -134,7 +134,7 @@ void VRN_Reader::calcString(int lineNumber, const std::string& line) {
     else if (lineNumber <= endD) list = &insectItems;
     if (!list) return;
     if (line.size() < kItemLabel) {
-        engine::log("level line %d is too short for an item, skipped", lineNumber);
+        engine::logWarning("level line %d is too short for an item, skipped", lineNumber);
         return;
     }
     list->push_back(itemDataWithString(line.substr(kItemLabel), false, list == &insectItems));

@@ -1,6 +1,9 @@
 set(GAME_DATA_SOURCES
   data/AppDelegate.cpp
+  data/DatabaseRepair.cpp
   data/MapRect.cpp
+  data/ProgressNotice.cpp
+  data/ProgressWrite.cpp
   data/SQLiteDB.cpp
   data/SceneManager.cpp
   data/SoundControl.cpp

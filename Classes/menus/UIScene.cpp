@@ -3,6 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "LayoutWidget.h"
+#include "MenuTouch.h"
+#include "ProgressNotice.h"
+#include "SQLiteDB.h"
+#include "ScreenCreate.h"
+#include "ScreenFlow.h"
 #include "SettingsKeys.h"
 #include "SoundControl.h"
 #include "engine/Actions.h"
@@ -28,28 +34,11 @@ void moveBy(engine::Node* node, float dx, float dy) {
     if (node) node->setPosition(node->getPositionX() + dx, node->getPositionY() + dy);
 }
 
-// The screens these buttons open are not part of the game yet.
-void screenMissing(const char* screen) {
-    engine::log("%s screen not available: staying on the home screen", screen);
-}
-
 }  // namespace
 
-engine::Scene* UIScene::createScene() {
-    engine::Scene* scene = engine::Scene::create();
-    if (UIScene* layer = UIScene::create()) scene->addChild(layer);
-    return scene;
-}
+engine::Scene* UIScene::createScene() { return ScreenCreate::scene<UIScene>(); }
 
-UIScene* UIScene::create() {
-    auto* layer = new UIScene();
-    if (!layer->init()) {
-        layer->release();
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
-}
+UIScene* UIScene::create() { return ScreenCreate::finish(new UIScene()); }
 
 UIScene::~UIScene() = default;
 
@@ -80,15 +69,14 @@ bool UIScene::init() {
     content->addChild(bottomBar, kBottomBarTag, kBottomBarTag);
     bottomBar->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
     bottomBar->setPosition(visible.width / 2.f, visible.height / 2.f - offY);
-    auto bind = [this, bottomBar](const char* name, void (UIScene::*handler)(engine::Ref*, TouchType)) {
-        if (engine::ui::Widget* button = engine::ui::findWidgetByName(bottomBar, name))
-            button->addTouchEventListener([this, handler](engine::Ref* sender, TouchType type) { (this->*handler)(sender, type); });
-    };
-    bind("roleBtn", &UIScene::menuRoles);
-    bind("shopBtn", &UIScene::menuShop);
-    bind("copyBtn", &UIScene::menuLevel);
+    MenuTouch::bind(LayoutWidget::find(bottomBar, "BottomBar.json", "roleBtn"), this, &UIScene::menuRoles);
+    MenuTouch::bind(LayoutWidget::find(bottomBar, "BottomBar.json", "shopBtn"), this, &UIScene::menuShop);
+    MenuTouch::bind(LayoutWidget::find(bottomBar, "BottomBar.json", "copyBtn"), this, &UIScene::menuLevel);
 
     startFlyAnimation(home);
+    // Damaged or read-only saved data is told once, on the first home screen.
+    std::string notice = SQLiteDB::sharedSQLiteDB()->takeStartupNotice();
+    if (!notice.empty()) ProgressNotice::show(this, notice, 8.f);
     return true;
 }
 
@@ -115,20 +103,20 @@ void UIScene::menuRoles(engine::Ref*, TouchType type) {
     if (type != TouchType::ENDED) return;
     SoundControl::getInstance()->playButtonClick();
     SettingsKeys::setInt(SettingsKeys::ShowRole, 0);
-    screenMissing("roster");
+    ScreenFlow::replaceWithRoster();
 }
 
 void UIScene::menuShop(engine::Ref*, TouchType type) {
     if (type != TouchType::ENDED) return;
     SoundControl::getInstance()->playButtonClick();
     SettingsKeys::setInt(SettingsKeys::ToShop, 1);
-    screenMissing("shop");
+    ScreenFlow::replaceWithShop();
 }
 
 void UIScene::menuLevel(engine::Ref*, TouchType type) {
     if (type != TouchType::ENDED) return;
     SoundControl::getInstance()->playButtonClick();
-    screenMissing("level map");
+    ScreenFlow::replaceWithLevelMap();
 }
 
 engine::Action* UIScene::MyPathFun(float a, float b, float c) {
@@ -163,17 +151,17 @@ void UIScene::menuShowShop(engine::Ref*, TouchType type) {
     SoundControl::getInstance()->playUpgradeSound();
     SettingsKeys::setInt(SettingsKeys::ToUIScene, 1);
     SettingsKeys::setInt(SettingsKeys::ShopType, 1);
-    screenMissing("shop");
+    ScreenFlow::replaceWithShop();
 }
 
 void UIScene::lotteryHandler(engine::Ref*, TouchType type) {
-    if (type == TouchType::ENDED) screenMissing("lottery");
+    if (type == TouchType::ENDED) ScreenFlow::pushLottery(false);
 }
 
 void UIScene::achieveHandler(engine::Ref*, TouchType type) {
     if (type != TouchType::ENDED) return;
     SoundControl::getInstance()->playButtonClick();
-    screenMissing("achievements");
+    if (engine::Scene* scene = ScreenFlow::newAchievementScene()) engine::Director::getInstance()->pushScene(scene);
 }
 
 void UIScene::moreHandler(engine::Ref*, TouchType type) {

@@ -1,3 +1,31 @@
 set(GAME_MENUS_SOURCES
+  menus/AchievementScence.cpp
+  menus/BalanceCheck.cpp
+  menus/CentredPanel.cpp
+  menus/InsectLook.cpp
+  menus/LayoutWidget.cpp
+  menus/LevelScene.cpp
+  menus/LevelScenePreGame.cpp
+  menus/LotteryDay.cpp
+  menus/LotteryOdds.cpp
+  menus/LotteryScene.cpp
+  menus/MenuScreen.cpp
+  menus/MenuTouch.cpp
+  menus/PanelToggles.cpp
+  menus/RoleScene.cpp
+  menus/RoleSceneSkills.cpp
+  menus/RosterPurchase.cpp
+  menus/SAchieveMent.cpp
+  menus/SaveFailedNotice.cpp
+  menus/ScreenFlow.cpp
+  menus/ScreenRefresh.cpp
+  menus/SettingLayer.cpp
+  menus/ShopOrder.cpp
+  menus/ShopScence.cpp
+  menus/SidePanel.cpp
+  menus/TextReplace.cpp
+  menus/TopBannerLayer.cpp
+  menus/TopBar.cpp
   menus/UIScene.cpp
+  menus/WidgetText.cpp
 )

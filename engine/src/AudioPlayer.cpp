@@ -33,7 +33,8 @@ MixerData& mixer() {
 std::string resolveSound(const std::string& file) {
     if (const std::string* known = mixer().paths.find(file)) return *known;
     std::string fullPath = FileUtils::getInstance()->fullPathForFilename(file);
-    if (fullPath.empty() && mixer().reportedMissing.insert(file).second) log("sound file not found: %s", file.c_str());
+    if (fullPath.empty() && mixer().reportedMissing.insert(file).second)
+        logWarning("sound file not found: %s", file.c_str());
     if (!fullPath.empty()) mixer().paths.remember(file, fullPath);
     return fullPath;
 }
@@ -43,7 +44,7 @@ Mix_Chunk* loadChunk(const std::string& fullPath) {
     auto found = chunks.find(fullPath);
     if (found != chunks.end()) return found->second;
     Mix_Chunk* chunk = Mix_LoadWAV(fullPath.c_str());
-    if (!chunk) log("cannot decode sound %s: %s", fullPath.c_str(), Mix_GetError());
+    if (!chunk) logWarning("cannot decode sound %s: %s", fullPath.c_str(), Mix_GetError());
     // A sound that cannot be decoded is remembered as such, so it is reported once.
     chunks.emplace(fullPath, chunk);
     return chunk;
@@ -79,7 +80,7 @@ void AudioPlayer::playBackgroundMusic(const std::string& file, bool loop) {
         if (data.music) Mix_FreeMusic(data.music);
         data.music = Mix_LoadMUS(fullPath.c_str());
         data.musicPath = fullPath;
-        if (!data.music) log("cannot decode music %s: %s", fullPath.c_str(), Mix_GetError());
+        if (!data.music) logWarning("cannot decode music %s: %s", fullPath.c_str(), Mix_GetError());
     }
     if (data.music) Mix_PlayMusic(data.music, loop ? -1 : 1);
 }
@@ -93,12 +94,12 @@ void AudioPlayer::stopBackgroundMusic() {
 bool AudioPlayer::openDevice() {
     if (m_deviceOpen) return true;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        log("no sound: %s", SDL_GetError());
+        logWarning("no sound: %s", SDL_GetError());
         return false;
     }
     Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        log("no sound: %s", Mix_GetError());
+        logWarning("no sound: %s", Mix_GetError());
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;

@@ -108,7 +108,7 @@ void FileUtils::setWritablePath(const std::string& folder) {
     m_writablePath = withTrailingSlash(folder);
     ++m_pathsGeneration;
     if (!m_writablePath.empty() && !createDirectory(m_writablePath))
-        log("cannot create the writable folder %s", m_writablePath.c_str());
+        logError("cannot create the writable folder %s", m_writablePath.c_str());
 }
 
 std::string FileUtils::getWritablePath() const {

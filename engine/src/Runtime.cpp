@@ -72,33 +72,26 @@ std::vector<ScriptedTouch> sortedByFrame(std::vector<ScriptedTouch> touches) {
     return touches;
 }
 
-// Runs `frames` fixed frames, or until the game ends when `frames` is 0.
-void runFixedFrames(Application& app, const RunOptions& run, const std::vector<ScriptedTouch>& touches) {
-    Backend& backend = *state().backend;
-    std::size_t next = 0;
-    Director* director = Director::getInstance();
-    for (int frame = 0; run.frames == 0 || frame < run.frames; ++frame) {
-        if (!backend.pumpEvents(app)) break;
-        playTouches(touches, next, frame);
-        if (director->isEnded()) break;
-        Runtime::stepFrame(kFixedFrame);
-    }
-    if (next < touches.size())
-        log("touch script: %zu events after the last frame were not played", touches.size() - next);
-}
-
-// Runs in real time, paced by the director's frame interval, until the window closes or the game ends.
-void runRealTime(Application& app, const std::vector<ScriptedTouch>& touches) {
+// Runs `run.frames` frames (0: until the window closes or the game ends). In a window each
+// frame takes its real time, paced by the director's frame interval; without one every
+// frame is a fixed 1/60 s, run as fast as possible.
+void runFrames(Application& app, const RunOptions& run, const std::vector<ScriptedTouch>& touches, bool realTime) {
     Backend& backend = *state().backend;
     Director* director = Director::getInstance();
     const double frequency = double(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
     std::size_t next = 0;
-    for (int frame = 0;; ++frame) {
+    for (int frame = 0; run.frames == 0 || frame < run.frames; ++frame) {
         const Uint64 frameStart = SDL_GetPerformanceCounter();
         if (!backend.pumpEvents(app)) break;
         playTouches(touches, next, frame);
         if (director->isEnded()) break;
+        // Reading a window's frame back costs; only the last one is saved.
+        if (frame + 1 == run.frames && !run.screenshotPath.empty()) backend.keepFrames();
+        if (!realTime) {
+            Runtime::stepFrame(kFixedFrame);
+            continue;
+        }
         double dt = std::min(double(frameStart - last) / frequency, kLongestFrame);
         last = frameStart;
         Runtime::stepFrame(float(dt));
@@ -107,6 +100,8 @@ void runRealTime(Application& app, const std::vector<ScriptedTouch>& touches) {
         double spent = double(SDL_GetPerformanceCounter() - frameStart) / frequency;
         if (spent < interval) SDL_Delay(Uint32((interval - spent) * 1000.0));
     }
+    if (next < touches.size())
+        logWarning("touch script: %zu events after the last frame were not played", touches.size() - next);
 }
 
 }  // namespace
@@ -172,16 +167,17 @@ bool Runtime::init(const RuntimeOptions& options) {
     RuntimeState& s = state();
     if (s.initialised) shutdown();
     if (options.width <= 0 || options.height <= 0) {
-        log("cannot start: frame size %dx%d", options.width, options.height);
+        logError("cannot start: frame size %dx%d", options.width, options.height);
         return false;
     }
     FileUtils* files = FileUtils::getInstance();
+    if (!options.writablePath.empty()) files->setWritablePath(options.writablePath);
+    if (!options.logFileName.empty()) Log::openFile(files->getWritablePath() + options.logFileName);
     if (!options.resourceRoot.empty()) files->setResourceRoot(options.resourceRoot);
     std::error_code ec;
     if (!std::filesystem::is_directory(files->getResourceRoot(), ec))
-        log("resource folder %s not found: pictures, sounds and levels will be missing",
-            files->getResourceRoot().c_str());
-    if (!options.writablePath.empty()) files->setWritablePath(options.writablePath);
+        logWarning("resource folder %s not found: pictures, sounds and levels will be missing",
+                   files->getResourceRoot().c_str());
     // Settings read before now came from another folder.
     UserDefault::destroyInstance();
 
@@ -209,20 +205,22 @@ void Runtime::shutdown() {
     FileUtils::getInstance()->setSearchPaths({});
     s.backend.reset();
     if (s.options.backend == BackendKind::Window) SDL_Quit();
+    if (!s.options.logFileName.empty()) Log::closeFile();
     s.initialised = false;
 }
 
 int Runtime::run(Application& app, const RunOptions& run) {
     RuntimeState& s = state();
     if (!s.initialised) {
-        log("Runtime::run called before Runtime::init");
+        logError("Runtime::run called before Runtime::init");
         return 1;
     }
     if (run.frames < 0) {
-        log("cannot run %d frames", run.frames);
+        logError("cannot run %d frames", run.frames);
         return 1;
     }
-    if (!run.screenshotPath.empty()) s.backend->keepFrames();
+    // Without a last frame known, a window keeps every frame for the screenshot.
+    if (!run.screenshotPath.empty() && run.frames == 0) s.backend->keepFrames();
     if (!app.applicationDidFinishLaunching()) return 1;
     Director* director = Director::getInstance();
     // The renderer and the mouse need a view even when the game made none.
@@ -232,10 +230,7 @@ int Runtime::run(Application& app, const RunOptions& run) {
 
     std::vector<ScriptedTouch> touches = sortedByFrame(run.touches);
     s.backend->show();
-    if (run.frames == 0 && s.options.backend == BackendKind::Window)
-        runRealTime(app, touches);
-    else
-        runFixedFrames(app, run, touches);
+    runFrames(app, run, touches, s.options.backend == BackendKind::Window);
 
     if (!run.screenshotPath.empty() && !saveScreenshot(run.screenshotPath)) return 1;
     return 0;
@@ -246,7 +241,7 @@ void Runtime::stepFrame(float dt) { Director::getInstance()->mainLoop(dt); }
 bool Runtime::saveScreenshot(const std::string& path) {
     RuntimeState& s = state();
     if (!s.backend) {
-        log("no screenshot %s: the engine is not running", path.c_str());
+        logError("no screenshot %s: the engine is not running", path.c_str());
         return false;
     }
     return s.backend->saveScreenshot(path);

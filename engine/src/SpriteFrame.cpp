@@ -162,7 +162,7 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
     if (loadedSheetNames().find(plist)) return true;
     std::string fullPath = FileUtils::getInstance()->fullPathForFilename(plist);
     if (fullPath.empty()) {
-        log("sprite sheet not found: %s", plist.c_str());
+        logWarning("sprite sheet not found: %s", plist.c_str());
         return false;
     }
     if (m_loadedSheets.count(fullPath)) {
@@ -175,8 +175,8 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
     pugi::xml_node root = doc.child("plist").child("dict");
     pugi::xml_node framesDict = dictValue(root, "frames");
     if (!parsed || !framesDict || std::strcmp(framesDict.name(), "dict") != 0) {
-        log("sprite sheet %s is not a property list of frames%s%s", fullPath.c_str(), parsed ? "" : ": ",
-            parsed ? "" : parsed.description());
+        logWarning("sprite sheet %s is not a property list of frames%s%s", fullPath.c_str(), parsed ? "" : ": ",
+                   parsed ? "" : parsed.description());
         return false;
     }
 
@@ -186,7 +186,7 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
         frame.name = key.child_value();
         pugi::xml_node dict = nextElement(key);
         if (!dict || std::strcmp(dict.name(), "dict") != 0 || !readFrame(dict, frame)) {
-            log("sprite sheet %s: frame \"%s\" cannot be read", fullPath.c_str(), frame.name.c_str());
+            logWarning("sprite sheet %s: frame \"%s\" cannot be read", fullPath.c_str(), frame.name.c_str());
             return false;
         }
         frames.push_back(frame);
@@ -198,12 +198,12 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
     // TextureCache logs a missing or broken picture.
     Texture* texture = TextureCache::getInstance()->addImage(texturePath);
     if (!texture) {
-        log("sprite sheet %s: no texture, no frames loaded", fullPath.c_str());
+        logWarning("sprite sheet %s: no texture, no frames loaded", fullPath.c_str());
         return false;
     }
     for (const SheetFrame& frame : frames) {
         if (!fitsTexture(frame, *texture)) {
-            log("sprite sheet %s: frame \"%s\" lies outside its texture", fullPath.c_str(), frame.name.c_str());
+            logWarning("sprite sheet %s: frame \"%s\" lies outside its texture", fullPath.c_str(), frame.name.c_str());
             return false;
         }
     }
@@ -235,7 +235,7 @@ void SpriteFrameCache::addSpriteFrame(SpriteFrame* frame, const std::string& nam
 SpriteFrame* SpriteFrameCache::getSpriteFrameByName(const std::string& name) const {
     auto found = m_frames.find(name);
     if (found != m_frames.end()) return found->second;
-    log("sprite frame not found: %s", name.c_str());
+    logWarning("sprite frame not found: %s", name.c_str());
     return nullptr;
 }
 

@@ -66,7 +66,7 @@ SDL_Texture* Texture::Impl::textureFor(SDL_Renderer* renderer) {
     }
     if (!texture) texture = SDL_CreateTextureFromSurface(renderer, surface);
     if (!texture) {
-        log("cannot upload a texture: %s", SDL_GetError());
+        logError("cannot upload a texture: %s", SDL_GetError());
         return nullptr;
     }
     // The pictures carry straight (not premultiplied) alpha.
@@ -167,7 +167,7 @@ Texture* TextureCache::addImage(const std::string& file) {
     if (Texture* const* known = textureNames().find(file)) return *known;
     std::string fullPath = FileUtils::getInstance()->fullPathForFilename(file);
     if (fullPath.empty()) {
-        log("picture not found: %s", file.c_str());
+        logWarning("picture not found: %s", file.c_str());
         return nullptr;
     }
     auto found = m_textures.find(fullPath);
@@ -177,7 +177,7 @@ Texture* TextureCache::addImage(const std::string& file) {
     }
     Texture* texture = Texture::createFromFile(fullPath);
     if (!texture) {
-        log("cannot decode picture %s: %s", fullPath.c_str(), IMG_GetError());
+        logWarning("cannot decode picture %s: %s", fullPath.c_str(), IMG_GetError());
         return nullptr;
     }
     texture->retain();

@@ -12,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "SettingsFileReader.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 
@@ -35,16 +36,51 @@ std::string dumpValue(const json& value, int indent = -1) {
     return value.dump(indent, ' ', false, json::error_handler_t::replace);
 }
 
-// Moves a damaged file aside under a name that no earlier damaged file holds.
-bool moveAside(const std::string& path, std::string& asidePath) {
+std::vector<UserDefault::KnownKey>& knownKeys() {
+    static std::vector<UserDefault::KnownKey> keys;
+    return keys;
+}
+
+// Links the file to a name that no earlier damaged file holds; the original name stays for
+// the rewrite that follows, so a crash in between loses nothing.
+bool linkAside(const std::string& path, std::string& asidePath) {
     std::string base = path + ".corrupt-" + std::to_string(static_cast<long long>(std::time(nullptr)));
     for (int attempt = 0; attempt < 1000; ++attempt) {
         asidePath = attempt == 0 ? base : base + "-" + std::to_string(attempt);
         // link() refuses to replace an existing name, unlike rename().
-        if (::link(path.c_str(), asidePath.c_str()) == 0) return ::unlink(path.c_str()) == 0;
+        if (::link(path.c_str(), asidePath.c_str()) == 0) return true;
         if (errno != EEXIST) break;
     }
     return false;
+}
+
+const UserDefault::KnownKey* findKnownKey(const std::string& key) {
+    const UserDefault::KnownKey* byPrefix = nullptr;
+    for (const UserDefault::KnownKey& known : knownKeys()) {
+        if (!known.prefix && known.name == key) return &known;
+        if (known.prefix && key.compare(0, known.name.size(), known.name) == 0) byPrefix = &known;
+    }
+    return byPrefix;
+}
+
+// Why a stored value cannot be read as its key's type; null when it can.
+const char* unusableAs(const json& value, UserDefault::ValueType type) {
+    switch (type) {
+    case UserDefault::ValueType::Integer:
+        if (value.is_number_unsigned()) return value.get<unsigned long long>() > INT_MAX ? "beyond the integer range" : nullptr;
+        if (value.is_number_integer()) {
+            long long number = value.get<long long>();
+            return number < INT_MIN || number > INT_MAX ? "beyond the integer range" : nullptr;
+        }
+        return "not an integer";
+    case UserDefault::ValueType::Boolean:
+        return value.is_boolean() ? nullptr : "not true or false";
+    case UserDefault::ValueType::Float:
+        return value.is_number() ? nullptr : "not a number";
+    case UserDefault::ValueType::Text:
+        return value.is_string() ? nullptr : "not a text";
+    }
+    return nullptr;
 }
 
 // A missing key reads as null, which every getter answers with its default.
@@ -52,8 +88,6 @@ json storedValue(const std::map<std::string, std::string>& values, const std::st
     auto found = values.find(key);
     return found == values.end() ? json() : parseValue(found->second);
 }
-
-bool isStorable(const json& value) { return value.is_number() || value.is_boolean() || value.is_string(); }
 
 // A process killed in the middle of a write leaves its temporary file behind; the settings
 // file itself is whole either way.
@@ -99,6 +133,12 @@ void UserDefault::flush() {
 
 std::string UserDefault::getFilePath() const { return FileUtils::getInstance()->getWritablePath() + kFileName; }
 
+void UserDefault::setKnownKeys(std::vector<KnownKey> keys) {
+    knownKeys() = std::move(keys);
+    if (UserDefault* instance = instanceSlot())
+        if (instance->dropUnusable() && instance->keepFileAside()) instance->save();
+}
+
 void UserDefault::load() {
     const std::string path = getFilePath();
     removeStaleTemporaries(path);
@@ -106,30 +146,60 @@ void UserDefault::load() {
     if (!std::filesystem::exists(path, ec)) return;
     if (!std::filesystem::is_regular_file(path, ec)) {
         m_mayWrite = false;
-        log("settings path %s is not a file: using defaults, settings will not be saved", path.c_str());
+        logError("settings path %s is not a file: using defaults, settings will not be saved", path.c_str());
         return;
     }
     std::ifstream in(path, std::ios::binary);
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    json document = in.bad() ? json(json::value_t::discarded) : parseValue(text);
-
-    bool valid = document.is_object();
-    if (valid) {
-        for (auto it = document.begin(); it != document.end(); ++it) valid = valid && isStorable(it.value());
-    }
-    if (valid) {
-        for (auto it = document.begin(); it != document.end(); ++it) m_values[it.key()] = dumpValue(it.value());
+    if (in.bad()) {
+        m_mayWrite = false;
+        logError("settings file %s cannot be read: using defaults, settings will not be saved", path.c_str());
         return;
     }
+    m_oversized = text.size() > kMaxFileBytes;
+    SettingsFileContents contents = readSettingsText(text, path);
+    m_values = std::move(contents.values);
+    bool dropped = dropUnusable();
+    if ((contents.damaged || dropped) && keepFileAside()) save();
+}
 
-    std::string asidePath;
-    if (moveAside(path, asidePath)) {
-        log("settings file %s is damaged: kept as %s, using defaults", path.c_str(), asidePath.c_str());
-    } else {
-        m_mayWrite = false;
-        log("settings file %s is damaged and cannot be moved aside: using defaults, settings will not be saved",
-            path.c_str());
+bool UserDefault::dropUnusable() {
+    bool dropped = false;
+    std::size_t unknown = 0;
+    const std::string path = getFilePath();
+    for (auto it = m_values.begin(); it != m_values.end();) {
+        const KnownKey* known = findKnownKey(it->first);
+        const char* why = known ? unusableAs(parseValue(it->second), known->type) : nullptr;
+        if (why) logWarning("setting %s in %s is %s: it reads as its default", it->first.c_str(), path.c_str(), why);
+        if (!known && m_oversized && !knownKeys().empty()) ++unknown;
+        if (why || (!known && m_oversized && !knownKeys().empty())) {
+            it = m_values.erase(it);
+            dropped = true;
+        } else {
+            ++it;
+        }
     }
+    if (unknown > 0)
+        logWarning("settings file %s is larger than %zu bytes: trimmed to the keys the game knows (%zu others dropped)",
+            path.c_str(), kMaxFileBytes, unknown);
+    if (!knownKeys().empty()) m_oversized = false;
+    return dropped;
+}
+
+bool UserDefault::keepFileAside() {
+    const std::string path = getFilePath();
+    std::error_code ec;
+    if (m_keptAside || !std::filesystem::exists(path, ec)) return true;
+    std::string asidePath;
+    if (linkAside(path, asidePath)) {
+        m_keptAside = true;
+        logWarning("settings file %s was damaged: kept as %s; the values that could be read are used", path.c_str(),
+            asidePath.c_str());
+        return true;
+    }
+    m_mayWrite = false;
+    logError("settings file %s was damaged and cannot be kept aside: settings will not be saved", path.c_str());
+    return false;
 }
 
 bool UserDefault::save() const {
@@ -138,7 +208,7 @@ bool UserDefault::save() const {
     for (const auto& entry : m_values) document[entry.first] = parseValue(entry.second);
     const std::string path = getFilePath();
     if (FileUtils::getInstance()->writeStringToFile(dumpValue(document, 2) + "\n", path)) return true;
-    log("cannot write the settings file %s", path.c_str());
+    logError("cannot write the settings file %s", path.c_str());
     return false;
 }
 
@@ -193,7 +263,7 @@ void UserDefault::setBoolForKey(const std::string& key, bool value) { set(key, j
 void UserDefault::setFloatForKey(const std::string& key, float value) {
     // JSON has no infinity or NaN; storing one would make the file unreadable.
     if (!std::isfinite(value)) {
-        log("setting %s not stored: %f is not a finite number", key.c_str(), double(value));
+        logWarning("setting %s not stored: %f is not a finite number", key.c_str(), double(value));
         return;
     }
     set(key, json(value).dump());

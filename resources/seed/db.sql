@@ -7,8 +7,8 @@ CREATE TABLE keyValue (
   value TEXT
 );
 INSERT INTO keyValue (key, value) VALUES
-  ('keldor', '2000'),
-  ('tolvane', '20'),
+  ('keldor', '500'),
+  ('tolvane', '10'),
   ('magnet', '0'),
   ('ankh', '0'),
   ('doubleCoins', '0'),
@@ -39,14 +39,14 @@ CREATE TABLE skillInfo (
 );
 -- Row k - 1 is skill number k.
 INSERT INTO skillInfo (skillId, price, a, b, type, allowLevel, gotNum, skillName, desc, png, outSpend) VALUES
-  (211, 100, 120, 300, 1, 1, 2, 'Mass Down', 'Makes nearby enemies light and easy to push.', 'skill211.png', 10),
-  (206, 120, 140, 350, 1, 3, 3, 'Slime', 'Covers nearby enemies in slime that slows them down.', 'skill206.png', 12),
-  (207, 150, 160, 400, 1, 5, 0, 'Bomb', 'Sets off a blast that throws everyone around you away.', 'skill207.png', 15),
-  (208, 180, 180, 450, 1, 8, 2, 'Stone', 'Turns nearby enemies to stone for a moment.', 'skill208.png', 18),
-  (209, 200, 200, 500, 1, 10, 4, 'Supersonic', 'A sound wave that leaves nearby enemies dizzy.', 'skill209.png', 20),
-  (210, 220, 220, 550, 1, 12, 3, 'Reaction', 'Pushes every enemy close to you back.', 'skill210.png', 22),
-  (205, 250, 240, 600, 1, 15, 5, 'Freezing', 'Freezes nearby enemies in a block of ice.', 'skill205.png', 25),
-  (212, 300, 260, 700, 1, 20, 0, 'Silence', 'Stops every opponent from using skills for a while.', 'skill212.png', 30);
+  (211, 100, 50, 100, 1, 1, 2, 'Mass Down', 'Makes nearby enemies light and easy to push.', 'skill211.png', 10),
+  (206, 120, 60, 120, 1, 1, 3, 'Slime', 'Covers nearby enemies in slime that slows them down.', 'skill206.png', 12),
+  (207, 150, 70, 140, 1, 2, 0, 'Bomb', 'Sets off a blast that throws everyone around you away.', 'skill207.png', 15),
+  (208, 180, 80, 160, 1, 2, 2, 'Stone', 'Turns nearby enemies to stone for a moment.', 'skill208.png', 18),
+  (209, 200, 90, 180, 1, 3, 4, 'Supersonic', 'A sound wave that leaves nearby enemies dizzy.', 'skill209.png', 20),
+  (210, 220, 100, 200, 1, 3, 3, 'Reaction', 'Pushes every enemy close to you back.', 'skill210.png', 22),
+  (205, 250, 120, 240, 1, 5, 5, 'Freezing', 'Freezes nearby enemies in a block of ice.', 'skill205.png', 25),
+  (212, 300, 140, 280, 1, 8, 0, 'Silence', 'Stops every opponent from using skills for a while.', 'skill212.png', 30);
 
 CREATE TABLE insectInfo (
   insectId INTEGER,
@@ -76,14 +76,14 @@ CREATE TABLE insectInfo (
 -- Row i is insect kind i + 1; the first kind is owned from the start.
 INSERT INTO insectInfo (insectId, supperName, nickName, m, ma, v0, maxV, va, fa, friction, a, b, price,
                         skill1, skill2, skill3, skill4, lvSkill1, lvSkill2, lvSkill3, lvSkill4, gotNum, gNType) VALUES
-  (1, 'Sapphire Beetle King', 'Beetle', 3.0, 0.15, 2.0, 7.0, 0.1, 0.30, 10.0, 1.0, 2.0, 0, 211, 206, 209, 0, 1, 0, 0, 0, 1, 'A'),
-  (2, 'Ladybird Queen', 'Ladybird', 4.5, 0.20, 1.6, 6.0, 0.08, 0.40, 14.0, 1.2, 2.5, 30, 208, 210, 207, 0, 0, 0, 0, 0, 0, 'B'),
-  (3, 'Army Ant General', 'Army Ant', 2.5, 0.12, 2.4, 7.5, 0.12, 0.25, 8.0, 1.1, 2.2, 40, 206, 211, 205, 0, 0, 0, 0, 0, 0, 'A'),
-  (4, 'Stag Warlord', 'Stag Beetle', 3.2, 0.16, 2.2, 7.2, 0.12, 0.35, 12.0, 1.3, 2.6, 60, 209, 212, 210, 0, 0, 0, 0, 0, 0, 'C'),
-  (5, 'Golden Scarab', 'Scarab', 2.8, 0.14, 2.6, 8.0, 0.12, 0.20, 7.0, 1.4, 2.8, 80, 207, 209, 212, 211, 0, 0, 0, 0, 0, 'C'),
-  (6, 'Mantis Master', 'Mantis', 5.0, 0.18, 1.5, 5.8, 0.08, 0.45, 16.0, 1.5, 3.0, 100, 210, 208, 205, 206, 0, 0, 0, 0, 0, 'B'),
-  (7, 'Cricket Maestro', 'Cricket', 2.2, 0.10, 2.8, 7.8, 0.12, 0.22, 9.0, 1.6, 3.2, 120, 205, 209, 206, 0, 0, 0, 0, 0, 0, 'A'),
-  (8, 'Wasp Emperor', 'Wasp', 3.6, 0.17, 2.3, 7.4, 0.1, 0.28, 11.0, 1.8, 3.5, 150, 212, 205, 208, 207, 0, 0, 0, 0, 0, 'D');
+  (1, 'Sapphire Beetle King', 'Beetle', 3.0, 0.15, 2.0, 7.0, 0.1, 0.30, 10.0, 0.5, 1.0, 0, 211, 206, 209, 0, 1, 0, 0, 0, 1, 'A'),
+  (2, 'Ladybird Queen', 'Ladybird', 4.5, 0.20, 1.6, 6.0, 0.08, 0.40, 14.0, 0.5, 1.0, 15, 208, 210, 207, 0, 0, 0, 0, 0, 0, 'B'),
+  (3, 'Army Ant General', 'Army Ant', 2.5, 0.12, 2.4, 7.5, 0.12, 0.25, 8.0, 0.6, 1.2, 25, 206, 211, 205, 0, 0, 0, 0, 0, 0, 'A'),
+  (4, 'Stag Warlord', 'Stag Beetle', 3.2, 0.16, 2.2, 7.2, 0.12, 0.35, 12.0, 0.6, 1.4, 40, 209, 212, 210, 0, 0, 0, 0, 0, 0, 'C'),
+  (5, 'Golden Scarab', 'Scarab', 2.8, 0.14, 2.6, 8.0, 0.12, 0.20, 7.0, 0.7, 1.5, 60, 207, 209, 212, 211, 0, 0, 0, 0, 0, 'C'),
+  (6, 'Mantis Master', 'Mantis', 5.0, 0.18, 1.5, 5.8, 0.08, 0.45, 16.0, 0.7, 1.6, 80, 210, 208, 205, 206, 0, 0, 0, 0, 0, 'B'),
+  (7, 'Cricket Maestro', 'Cricket', 2.2, 0.10, 2.8, 7.8, 0.12, 0.22, 9.0, 0.8, 1.8, 100, 205, 209, 206, 0, 0, 0, 0, 0, 0, 'A'),
+  (8, 'Wasp Emperor', 'Wasp', 3.6, 0.17, 2.3, 7.4, 0.1, 0.28, 11.0, 0.9, 2.0, 130, 212, 205, 208, 207, 0, 0, 0, 0, 0, 'D');
 
 CREATE TABLE bankInfo (
   itemId INTEGER,
@@ -96,20 +96,20 @@ CREATE TABLE bankInfo (
 -- In shop-card order: gold packs bought with stones, stone packs (right end of the bank
 -- list), then the four items.
 INSERT INTO bankInfo (itemId, price, Num, type, itemName, desc) VALUES
-  (101, '10', 1000, 2, 'Gold Pouch', 'Trade 10 stones for 1000 gold.'),
-  (102, '20', 2200, 2, 'Gold Bag', 'Trade 20 stones for 2200 gold.'),
-  (103, '50', 6000, 2, 'Gold Sack', 'Trade 50 stones for 6000 gold.'),
-  (104, '100', 13000, 2, 'Gold Chest', 'Trade 100 stones for 13000 gold.'),
-  (105, '200', 28000, 2, 'Gold Hoard', 'Trade 200 stones for 28000 gold.'),
+  (101, '5', 300, 2, 'Gold Pouch', 'Trade 5 stones for 300 gold.'),
+  (102, '10', 650, 2, 'Gold Bag', 'Trade 10 stones for 650 gold.'),
+  (103, '20', 1400, 2, 'Gold Sack', 'Trade 20 stones for 1400 gold.'),
+  (104, '50', 3800, 2, 'Gold Chest', 'Trade 50 stones for 3800 gold.'),
+  (105, '100', 8000, 2, 'Gold Hoard', 'Trade 100 stones for 8000 gold.'),
   (106, '0.99', 10, 3, 'Stone Handful', 'A handful of 10 stones.'),
   (107, '1.99', 25, 3, 'Stone Pile', 'A pile of 25 stones.'),
   (108, '4.99', 70, 3, 'Stone Heap', 'A heap of 70 stones.'),
   (109, '9.99', 150, 3, 'Stone Mound', 'A mound of 150 stones.'),
   (110, '19.99', 320, 3, 'Stone Mountain', 'A mountain of 320 stones.'),
-  (301, '500', 1, 1, 'Magnet', 'Pulls the coins of a battle to you.'),
-  (302, '800', 1, 1, 'Ankh', 'Brings your insect back once when it falls out.'),
-  (303, '5', 1, 2, 'Double Coins', 'Every coin of a battle counts twice.'),
-  (304, '10', 1, 2, 'Pearl', 'A rare pearl for your collection.');
+  (301, '300', 1, 1, 'Magnet', 'A lucky magnet.'),
+  (302, '500', 1, 1, 'Ankh', 'An ancient ankh.'),
+  (303, '3', 1, 2, 'Double Coins', 'A double-coin charm.'),
+  (304, '5', 1, 2, 'Pearl', 'A rare pearl.');
 
 CREATE TABLE lottery (
   lottery_id INTEGER,
@@ -147,15 +147,16 @@ CREATE TABLE achivement (
   gotNum INTEGER
 );
 -- achi_id is the row position plus 1. Every capital N of a description is replaced by the
--- current target, so descriptions use it only for that.
+-- current target, so descriptions use it only for that. No code raises the progress (ifNum):
+-- these rows show each state a row can be in: tiers to claim, a tier in progress, and done.
 INSERT INTO achivement (achi_id, achi_name, achi_desc, if1, if2, if3, ifNum, award1, award2, award3, award_type, gotNum) VALUES
-  (1, 'First Steps', 'Win N battles.', 1, 5, 20, 6, 100, 300, 1000, 1, 0),
-  (2, 'Coin Collector', 'Collect N coins.', 100, 500, 2000, 150, 200, 500, 1500, 1, 0),
-  (3, 'Knockout', 'Knock out N enemies.', 10, 50, 200, 12, 2, 5, 15, 2, 0),
-  (4, 'Big Spender', 'Spend N gold in the shop.', 1000, 5000, 20000, 1000, 1, 3, 10, 2, 0),
-  (5, 'Trainer', 'Raise an insect to level N.', 5, 15, 30, 1, 300, 800, 2000, 1, 0),
-  (6, 'Collector', 'Own N insects.', 2, 4, 8, 1, 3, 8, 20, 2, 0),
-  (7, 'Lucky Wheel', 'Spin the wheel N times.', 1, 10, 50, 0, 50, 200, 800, 1, 0),
-  (8, 'Star Hunter', 'Earn N stars.', 5, 15, 30, 0, 2, 6, 15, 2, 0),
-  (9, 'Skill Master', 'Raise skills to level N.', 3, 10, 20, 0, 200, 600, 1500, 1, 0),
-  (10, 'Champion', 'Clear level N.', 5, 10, 19, 0, 5, 10, 30, 2, 0);
+  (1, 'First Steps', 'Battles won: N', 1, 5, 20, 6, 100, 300, 1000, 1, 0),
+  (2, 'Coin Collector', 'Coins collected: N', 100, 500, 2000, 150, 200, 500, 1500, 1, 0),
+  (3, 'Knockout', 'Enemies knocked out: N', 10, 50, 200, 12, 2, 5, 15, 2, 0),
+  (4, 'Big Spender', 'Gold spent in the shop: N', 1000, 5000, 20000, 1000, 1, 3, 10, 2, 0),
+  (5, 'Trainer', 'Insect level reached: N', 5, 15, 30, 1, 300, 800, 2000, 1, 0),
+  (6, 'Collector', 'Insects owned: N', 2, 4, 8, 8, 3, 8, 20, 2, 3),
+  (7, 'Lucky Wheel', 'Wheel spins: N', 1, 10, 50, 0, 50, 200, 800, 1, 0),
+  (8, 'Star Hunter', 'Stars earned: N', 5, 15, 30, 9, 2, 6, 15, 2, 1),
+  (9, 'Skill Master', 'Skill level reached: N', 3, 10, 20, 0, 200, 600, 1500, 1, 0),
+  (10, 'Champion', 'Level cleared: N', 5, 10, 19, 0, 5, 10, 30, 2, 0);

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -54,12 +56,13 @@ TEST_F(HostCommandLineTest, GoodCommandLines) {
         {{"--help"}, BackendKind::Window, 0, 960, 640, true},
         {{"--headless"}, BackendKind::Headless, 0, 960, 640, false},
         {{"--offscreen", "--frames", "120", "--screenshot", "@out.png"}, BackendKind::Offscreen, 120, 960, 640, false},
-        {{"--frames", "3"}, BackendKind::Headless, 3, 960, 640, false},
-        {{"--frames=3", "--screenshot=@out.png"}, BackendKind::Offscreen, 3, 960, 640, false},
+        // A frame count alone runs in the window; only --headless and --offscreen leave it.
+        {{"--frames", "3"}, BackendKind::Window, 3, 960, 640, false},
+        {{"--frames=3", "--screenshot=@out.png"}, BackendKind::Window, 3, 960, 640, false},
         {{"--screenshot", "@out.png"}, BackendKind::Window, 0, 960, 640, false},
         {{"--size", "1136x640", "--headless", "--frames", "1"}, BackendKind::Headless, 1, 1136, 640, false},
         {{"--data-dir", "@new/deeper", "--resources", "@res"}, BackendKind::Window, 0, 960, 640, false},
-        {{"--touches", "@good.txt", "--frames", "10"}, BackendKind::Headless, 10, 960, 640, false},
+        {{"--touches", "@good.txt", "--frames", "10", "--headless"}, BackendKind::Headless, 10, 960, 640, false},
         {{"--battle", "3"}, BackendKind::Window, 0, 960, 640, false},
     };
     for (const Case& c : cases) {
@@ -80,16 +83,21 @@ TEST_F(HostCommandLineTest, ValuesReachTheRuntimeOptions) {
     HostOptions options;
     std::string error;
     ASSERT_TRUE(parse({"--offscreen", "--frames", "7", "--screenshot", "@shot.png", "--size", "320x200",
-                       "--data-dir", "@data", "--resources", "@res", "--touches", "@good.txt", "--battle", "12"},
+                       "--data-dir", "@data", "--resources", "@res", "--touches", "@good.txt", "--battle", "12",
+                       "--seed", "0", "--verbose"},
                       options, error))
         << error;
     EXPECT_EQ(options.battleLevel, 12);
+    EXPECT_TRUE(options.seedGiven);
+    EXPECT_EQ(options.seed, 0);
+    EXPECT_TRUE(options.verbose);
     engine::RuntimeOptions runtime = toRuntimeOptions(options);
     EXPECT_EQ(runtime.backend, BackendKind::Offscreen);
     EXPECT_EQ(runtime.width, 320);
     EXPECT_EQ(runtime.height, 200);
     EXPECT_EQ(runtime.writablePath, m_dir + "data");
     EXPECT_EQ(runtime.resourceRoot, m_dir + "res");
+    EXPECT_EQ(runtime.logFileName, "insect-arena.log");
     engine::RunOptions run = toRunOptions(options);
     EXPECT_EQ(run.frames, 7);
     EXPECT_EQ(run.screenshotPath, m_dir + "shot.png");
@@ -126,8 +134,11 @@ TEST_F(HostCommandLineTest, BadCommandLinesGiveOneLineNamingTheProblem) {
         {{"--touches", "@missing.txt"}, "--touches"},
         {{"--touches", "@bad.txt"}, "line 2"},
         {{"--headless=yes"}, "--headless"},
+        {{"--verbose=1"}, "--verbose"},
         {{"--battle", "0"}, "--battle"},
         {{"--battle", "two"}, "--battle"},
+        {{"--seed", "-1"}, "--seed"},
+        {{"--seed", "7x"}, "--seed"},
     };
     for (const Case& c : cases) {
         HostOptions options;
@@ -140,11 +151,28 @@ TEST_F(HostCommandLineTest, BadCommandLinesGiveOneLineNamingTheProblem) {
     }
 }
 
-TEST(HostUsageTest, TheHelpNamesEveryOption) {
+TEST(HostUsageTest, TheHelpNamesEveryOptionAndWhereTheDataAndTheLogLive) {
     std::string usage = commandLineUsage();
     for (const char* option : {"--headless", "--offscreen", "--frames", "--screenshot", "--size", "--data-dir",
-                               "--resources", "--touches", "--battle", "--help"})
+                               "--resources", "--touches", "--battle", "--seed", "--verbose", "--help"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
+    EXPECT_NE(usage.find("~/.local/share/insect-arena/"), std::string::npos);
+    EXPECT_NE(usage.find("insect-arena.log"), std::string::npos);
+}
+
+// The README shows the same option table as --help, line for line.
+TEST(HostUsageTest, TheReadmeListsEveryOptionOfTheHelp) {
+    std::ifstream in(IA_TEST_README);
+    ASSERT_TRUE(in) << IA_TEST_README;
+    std::string readme((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::istringstream usage(commandLineUsage());
+    int options = 0;
+    for (std::string line; std::getline(usage, line);) {
+        if (line.rfind("  --", 0) != 0) continue;
+        ++options;
+        EXPECT_NE(readme.find(line + "\n"), std::string::npos) << "README lacks: " << line;
+    }
+    EXPECT_GT(options, 0);
 }
 
 }  // namespace

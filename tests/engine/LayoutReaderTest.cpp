@@ -164,4 +164,20 @@ TEST_F(LayoutReaderTest, MissingOrBrokenFileIsOneLineAndAnEmptyPanel) {
     }
 }
 
+TEST_F(LayoutReaderTest, NestingIsCutAtSixtyFourLevelsWithOneLineNamingTheFile) {
+    // Deep enough to exhaust the stack if every level were built.
+    const int levels = 30000;
+    std::string text = "{\"root\": ";
+    for (int i = 0; i < levels; ++i) text += "{\"type\": \"Widget\", \"children\": [";
+    for (int i = 0; i < levels; ++i) text += "]}";
+    text += "}";
+    Widget* root = load(text);
+    ASSERT_NE(root, nullptr);
+    int depth = 1;
+    for (Node* node = root; node->getChildrenCount() > 0; node = node->getChildren().front()) ++depth;
+    EXPECT_EQ(depth, 64);
+    ASSERT_EQ(logLinesWith("nested deeper than 64"), 1u);
+    EXPECT_EQ(logLinesWith("Test.json"), 1u);
+}
+
 }  // namespace

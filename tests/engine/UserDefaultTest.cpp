@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <thread>
 
 #include <nlohmann/json.hpp>
@@ -48,6 +49,7 @@ protected:
     }
     void TearDown() override {
         UserDefault::destroyInstance();
+        UserDefault::setKnownKeys({});
         engine::Log::setSink(nullptr);
         std::error_code ec;
         fs::remove_all(m_dir, ec);
@@ -125,25 +127,120 @@ TEST_F(UserDefaultTest, ChangesReachTheDiskAtTheEndOfTheirFrameAndAtShutdown) {
     EXPECT_EQ(nlohmann::json::parse(readFile(settingsPath()))["InsectCurrentLevel"], 5);
 }
 
-TEST_F(UserDefaultTest, ADamagedFileIsReportedOnceKeptAsideAndReplacedByTheNextWrite) {
-    const std::string damaged = "{\"keldor\": 500, \"Insect_levelNum\": 3";  // cut short
-    writeFile(settingsPath(), damaged);
+// What a damaged file keeps: every value that can still be read, each lost key in its own
+// log line; the file as it was is kept aside and the values read are written back at once.
+struct DamagedCase {
+    const char* what;
+    std::string text;
+    std::map<std::string, int> kept;
+    std::vector<std::string> droppedKeys;
+};
 
+void PrintTo(const DamagedCase& c, std::ostream* out) { *out << c.what; }
+
+class DamagedSettingsTest : public UserDefaultTest, public ::testing::WithParamInterface<DamagedCase> {};
+
+TEST_P(DamagedSettingsTest, KeepsWhatCanBeRead) {
+    const DamagedCase& c = GetParam();
+    writeFile(settingsPath(), c.text);
     UserDefault* store = UserDefault::getInstance();
-    EXPECT_EQ(store->getIntegerForKey("Insect_levelNum", 0), 0);
-    ASSERT_EQ(m_log.size(), 1u);
-    EXPECT_NE(m_log[0].find("settings.json"), std::string::npos);
-
+    for (const auto& [key, value] : c.kept) EXPECT_EQ(store->getIntegerForKey(key, -1), value) << key;
+    for (const std::string& key : c.droppedKeys) {
+        EXPECT_FALSE(store->hasKey(key)) << key;
+        int lines = 0;
+        for (const std::string& line : m_log) lines += line.find("\"" + key + "\" dropped") != std::string::npos;
+        EXPECT_EQ(lines, 1) << key;
+    }
     std::vector<std::string> files = filesIn(m_dir);
-    ASSERT_EQ(files.size(), 1u);
-    EXPECT_EQ(files[0].rfind("settings.json.corrupt-", 0), 0u) << files[0];
-    EXPECT_EQ(readFile(m_dir + files[0]), damaged);
+    ASSERT_EQ(files.size(), 2u);
+    EXPECT_EQ(files[1].rfind("settings.json.corrupt-", 0), 0u) << files[1];
+    EXPECT_EQ(readFile(m_dir + files[1]), c.text);
+    // Written back: the next start reads the same values from a whole file, with no word.
+    auto document = nlohmann::json::parse(readFile(settingsPath()), nullptr, false);
+    ASSERT_TRUE(document.is_object());
+    EXPECT_EQ(document.size(), c.kept.size());
+    UserDefault::destroyInstance();
+    m_log.clear();
+    for (const auto& [key, value] : c.kept) EXPECT_EQ(UserDefault::getInstance()->getIntegerForKey(key, -1), value);
+    EXPECT_TRUE(m_log.empty());
+}
 
-    store->setIntegerForKey("Insect_levelNum", 1);
-    store->flush();
-    EXPECT_EQ(nlohmann::json::parse(readFile(settingsPath()))["Insect_levelNum"], 1);
-    EXPECT_EQ(readFile(m_dir + files[0]), damaged);
-    EXPECT_EQ(m_log.size(), 1u);
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DamagedSettingsTest,
+    ::testing::Values(
+        DamagedCase{"cut short in a value", "{\n  \"a\": 1,\n  \"b\": 2,\n  \"c\": \"tex", {{"a", 1}, {"b", 2}}, {"c"}},
+        DamagedCase{"cut short after a value", "{\"keldor\": 500, \"Insect_levelNum\": 3", {{"keldor", 500}, {"Insect_levelNum", 3}}, {}},
+        DamagedCase{"nested values", "{\n  \"a\": {\"x\": [1, {\"y\": 2}]},\n  \"b\": 2,\n  \"c\": [3]\n}\n", {{"b", 2}}, {"a", "c"}},
+        DamagedCase{"a null", "{\"a\": null, \"b\": 2}", {{"b", 2}}, {"a"}},
+        DamagedCase{"a garbled line", "{\n  \"a\": 1,\n  \"b\": tru e,\n  \"c\": 3\n}\n", {{"a", 1}, {"c", 3}}, {"b"}},
+        DamagedCase{"a missing comma", "{\n  \"a\": 1\n  \"b\": 2\n}\n", {{"a", 1}, {"b", 2}}, {}},
+        DamagedCase{"garbage lines", "{\n  \"a\": 1,\n@@@@\n  \"b\": 2\n}\n", {{"a", 1}, {"b", 2}}, {}},
+        DamagedCase{"random bytes", std::string("\x89\x01\xff{\0\x13", 6), {}, {}},
+        DamagedCase{"not an object", "[1, 2, 3]", {}, {}},
+        DamagedCase{"empty", "", {}, {}}),
+    [](const ::testing::TestParamInfo<DamagedCase>& info) {
+        std::string name = info.param.what;
+        for (char& ch : name)
+            if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+        return name;
+    });
+
+// Found by the settings fuzz target: a garbled line that is read again from its start after
+// a later line was reached once overran the line count.
+TEST_F(UserDefaultTest, ALineReadAgainAfterALaterOneFailedIsCountedBackwards) {
+    const std::string text(
+        "{\n  \"CURRENT_SCENCE\": 103,\n  \"InsectCurren\xda\x00" "evel\": 150,\n  \"Insect_LevelData_14,\" \n:19  "
+        "\"SPECIAL_LEVEL\": 0,\n  \"Skarnel_CurrentGold\": 3,\n  \"Skarnel_OS_I \"CURRENT_SCENCE\": 102,PAD\": 0,\n"
+        "  \"\": 0,\n  \"Skarnel_Skill\": true\n}\n_Skill\": true\n}\xb0\x14\x03\x00p`\x00\x00\n",
+        241);
+    writeFile(settingsPath(), text);
+    UserDefault* store = UserDefault::getInstance();
+    EXPECT_EQ(store->getIntegerForKey("Skarnel_CurrentGold"), 3);
+    EXPECT_TRUE(store->getBoolForKey("Skarnel_Skill"));
+    EXPECT_EQ(filesIn(m_dir).size(), 2u);
+}
+
+TEST_F(UserDefaultTest, ValuesOfTheWrongTypeForAKnownKeyReadAsTheirDefaultAndAreReported) {
+    UserDefault::setKnownKeys({{"level", UserDefault::ValueType::Integer},
+                               {"sound", UserDefault::ValueType::Boolean},
+                               {"tree", UserDefault::ValueType::Text},
+                               {"stars_", UserDefault::ValueType::Integer, true}});
+    writeFile(settingsPath(),
+              "{\"level\": \"3\", \"sound\": 1, \"tree\": 5, \"stars_4\": 2.5, \"stars_5\": 3,"
+              " \"stars_6\": 99999999999, \"other\": \"kept\"}");
+    UserDefault* store = UserDefault::getInstance();
+    EXPECT_EQ(store->getIntegerForKey("level", 1), 1);
+    EXPECT_TRUE(store->getBoolForKey("sound", true));
+    EXPECT_EQ(store->getStringForKey("tree", "d"), "d");
+    EXPECT_EQ(store->getIntegerForKey("stars_4"), 0);
+    EXPECT_EQ(store->getIntegerForKey("stars_5"), 3);
+    EXPECT_EQ(store->getIntegerForKey("stars_6"), 0);
+    EXPECT_EQ(store->getStringForKey("other"), "kept");
+    for (const char* key : {"level", "sound", "tree", "stars_4", "stars_6"}) {
+        int lines = 0;
+        for (const std::string& line : m_log) lines += line.find(std::string("setting ") + key + " ") == 0;
+        EXPECT_EQ(lines, 1) << key;
+    }
+    EXPECT_EQ(filesIn(m_dir).size(), 2u);
+}
+
+TEST_F(UserDefaultTest, AnOversizedFileIsTrimmedToTheKnownKeysSoWritesStayCheap) {
+    UserDefault::setKnownKeys({{"level", UserDefault::ValueType::Integer}});
+    nlohmann::json big = {{"level", 7}};
+    for (int i = 0; i < 40000; ++i) big["junk" + std::to_string(i)] = std::string(40, 'x');
+    writeFile(settingsPath(), big.dump());
+    ASSERT_GT(fs::file_size(settingsPath()), UserDefault::kMaxFileBytes);
+    UserDefault* store = UserDefault::getInstance();
+    EXPECT_EQ(store->getIntegerForKey("level"), 7);
+    EXPECT_FALSE(store->hasKey("junk1"));
+    EXPECT_LT(fs::file_size(settingsPath()), 100u);
+    int trimmed = 0;
+    for (const std::string& line : m_log) trimmed += line.find("trimmed to the keys the game knows") != std::string::npos;
+    EXPECT_EQ(trimmed, 1);
+    // The whole file is kept aside.
+    std::vector<std::string> files = filesIn(m_dir);
+    ASSERT_EQ(files.size(), 2u);
+    EXPECT_GT(fs::file_size(m_dir + files[1]), UserDefault::kMaxFileBytes);
 }
 
 TEST_F(UserDefaultTest, ASecondDamagedFileNeverReplacesTheFirstOneKeptAside) {
@@ -153,12 +250,12 @@ TEST_F(UserDefaultTest, ASecondDamagedFileNeverReplacesTheFirstOneKeptAside) {
         EXPECT_FALSE(UserDefault::getInstance()->hasKey("nested"));
     }
     std::vector<std::string> files = filesIn(m_dir);
-    ASSERT_EQ(files.size(), 3u);
+    ASSERT_EQ(files.size(), 4u);
     std::vector<std::string> contents;
-    for (const auto& name : files) contents.push_back(readFile(m_dir + name));
+    for (const auto& name : files)
+        if (name != "settings.json") contents.push_back(readFile(m_dir + name));
     std::sort(contents.begin(), contents.end());
     EXPECT_EQ(contents, (std::vector<std::string>{"[1, 2, 3]", "not json", "{\"nested\": {\"a\": 1}}"}));
-    EXPECT_EQ(m_log.size(), 3u);
 }
 
 // A process killed at any moment of a write leaves the old or the new file, whole.

@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <vector>
 
 #include "EngineTestEnv.h"
@@ -129,6 +131,20 @@ TEST_F(WindowBackendTest, MouseIsTheFingerMinimiseIsTheBackgroundAndQuitEndsTheL
     SDL_Window* window = theWindow();
     ASSERT_NE(window, nullptr);
     EXPECT_STREQ(SDL_GetWindowTitle(window), "Insect window");
+}
+
+TEST_F(WindowBackendTest, AFrameCountRunsThatManyFramesInRealTimeThenSavesTheLast) {
+    LifeCycleApp app;
+    RunOptions run;
+    run.frames = 30;
+    run.screenshotPath = m_dataDir + "last.png";
+    auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(Runtime::run(app, run), 0);
+    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_EQ(Director::getInstance()->getTotalFrames(), 30u);
+    // Paced by the 1/60 s frame interval, as a player's window is.
+    EXPECT_GE(seconds, 0.45);
+    EXPECT_TRUE(std::filesystem::exists(run.screenshotPath));
 }
 
 TEST_F(WindowBackendTest, AWiderWindowKeepsTheFrameCentredAndTheMouseMapsIntoIt) {

@@ -1,6 +1,6 @@
 # Engine services: files, stored settings, textures and sheets, view, runtime, backends, host.
 ia_add_gtest(EngineFilesTest
-  SOURCES engine/FileUtilsTest.cpp engine/UserDefaultTest.cpp
+  SOURCES engine/FileUtilsTest.cpp engine/UserDefaultTest.cpp engine/LogTest.cpp
   LIBS engine nlohmann_json::nlohmann_json)
 ia_add_gtest(EngineSheetsTest
   SOURCES engine/SpriteFrameCacheTest.cpp
@@ -14,6 +14,7 @@ ia_add_gtest(EngineRenderTest
 ia_add_gtest(HostCommandLineTest
   SOURCES engine/HostCommandLineTest.cpp
   LIBS host_cli)
+target_compile_definitions(HostCommandLineTest PRIVATE IA_TEST_README="${CMAKE_SOURCE_DIR}/README.md")
 
 # The host's main() with a stand-in for the game's start-up.
 add_executable(insect-arena-testhost ${CMAKE_SOURCE_DIR}/host/main.cpp engine/support/TestAppDelegate.cpp)

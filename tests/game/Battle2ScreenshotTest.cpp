@@ -34,8 +34,10 @@ class LevelShotTest : public Battle2ScreenshotTest, public ::testing::WithParamI
 TEST_P(LevelShotTest, HazardsOnThePackagedLevel) {
     const Shot shot = GetParam();
     startPackaged(shot.level);
-    // Nobody charges the player, who stands still: the pictures show the hazards alone.
+    // Nobody charges the player, who stands still and is not carried off by its stream (the
+    // rivers still show): the pictures show the hazards alone.
     for (Ball* enemy : game->enemies) enemy->thinkFunction = nullptr;
+    game->rivers.clear();
     seconds(shot.seconds);
     // The bombs' levels: wait until a bomb lies in the picture.
     const engine::Rect view(shot.x - 480, shot.y - 320, 960, 640);

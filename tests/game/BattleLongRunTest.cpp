@@ -7,6 +7,7 @@
 #include <chrono>
 #include <numeric>
 
+#include "BattleSeed.h"
 #include "BattleSceneFixture.h"
 #include "BusyLevel.h"
 #include "engine/ActionManager.h"
@@ -60,6 +61,8 @@ protected:
 // (bombs, coins) finishes and goes, so the world and the tree only shrink, and a frame costs
 // no more at the end than at the start.
 TEST_F(BattleLongRunTest, ALostBattleLeftOnItsOverlayKeepsItsBodiesAndFrameCostFlat) {
+    // One fixed run: with the clock's draws the battle could end another way before the loss.
+    BattleSeed::fix(3);
     start(BusyLevel, busylevel::text(8));
     playAndLose(300);
     ASSERT_EQ(game->battleState, BattleOver);

@@ -4,6 +4,8 @@
 #include <cstdlib>
 
 #include "BattleSceneFixture.h"
+#include "ProgressNotice.h"
+#include "SQLiteDB.h"
 
 namespace {
 
@@ -73,6 +75,38 @@ TEST_F(OverlayTest, WinCreditsCoinsAndStones) {
     EXPECT_EQ(SettingsKeys::getInt(SettingsKeys::Stone), stonesBefore);
     EXPECT_EQ(text(win, "goldNum"), "25");
     EXPECT_EQ(text(win, "stoneNum"), "0");
+}
+
+TEST_F(OverlayTest, AWinThatCannotBeStoredSaysSoAndCreditsNothing) {
+    SceneManager* manager = SceneManager::getInstance();
+    int goldBefore = manager->getIntValue("keldor");
+    int stonesBefore = manager->getIntValue("tolvane");
+    manager->setTeachingMode(1);
+    SettingsKeys::setInt(SettingsKeys::CurrentLevel, 10);
+    SettingsKeys::setInt(SettingsKeys::CurrentGold, 25);
+    SQLiteDB::sharedSQLiteDB()->ExcuteNonQuery("PRAGMA query_only=1;");
+    GameWinScene* win = GameWinScene::create();
+    ASSERT_NE(win, nullptr);
+    engine::Director::getInstance()->getRunningScene()->addChild(win);
+    EXPECT_EQ(manager->getIntValue("keldor"), goldBefore);
+    EXPECT_EQ(manager->getIntValue("tolvane"), stonesBefore);
+    // The tutorial is not marked done either: its tip comes back with the next win.
+    EXPECT_EQ(manager->getTeachingMode(), 1);
+    EXPECT_TRUE(logContains("progress could not be saved: tolvane:"));
+    auto* notice = win->getChildByName(ProgressNotice::NodeName);
+    ASSERT_NE(notice, nullptr);
+    ASSERT_EQ(notice->getChildren().size(), 1u);
+    auto* label = dynamic_cast<engine::ui::TextBMFont*>(notice->getChildren().front());
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->getString(), ProgressNotice::NotSaved);
+    seconds(4.5f);
+    EXPECT_EQ(win->getChildByName(ProgressNotice::NodeName), nullptr);
+
+    // Stored again once the database takes writes.
+    SQLiteDB::sharedSQLiteDB()->ExcuteNonQuery("PRAGMA query_only=0;");
+    GameWinScene::create();
+    EXPECT_EQ(manager->getIntValue("keldor"), goldBefore + 25);
+    EXPECT_EQ(manager->getTeachingMode(), 2);
 }
 
 TEST_F(OverlayTest, StoneRewardStaysWithinItsRange) {

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "BattleSceneFixture.h"
+#include "LevelScene.h"
 #include "Bomb.h"
 #include "Coin.h"
 #include "SkillNode.h"
@@ -215,9 +216,11 @@ TEST_P(BadLevelTest, BattleDoesNotStartAndOffersAWayBack) {
     touchDown(at.x, at.y);
     touchUp(at.x, at.y);
     frames(60);
+    // The way back leads to the level map.
     engine::Scene* running = engine::Director::getInstance()->getRunningScene();
     ASSERT_NE(running, nullptr);
     EXPECT_EQ(running->getChildByTag(GameScene::SceneTag), nullptr);
+    EXPECT_NE(dynamic_cast<LevelScene*>(running->getChildByTag(102)), nullptr);
 }
 
 const std::string kGood = levelText({}, {}, {hero(960, 640), enemy(1, 300, 300)});

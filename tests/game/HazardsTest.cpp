@@ -203,6 +203,10 @@ TEST_F(HazardsTest, SweepersCrossTheWholeMapAtRandomPlaces) {
                        {object(9, 1700, 700, 0, 1, 5), object(9, 200, 300, 0, 1, 6), object(9, 500, 200, 0, 1, 7),
                         object(9, 1000, 1100, 0, 1, 8)},
                        {hero(960, 640), enemy(1, 1800, 1150)}));
+    // The battle must not end while the sweepers are watched (an ended battle stops them):
+    // static insects are not pushed, since moving hazards only collide with dynamic bodies.
+    game->player->getBody()->SetType(b2_staticBody);
+    game->enemies.at(0)->getBody()->SetType(b2_staticBody);
     // First move: 2 s straight along the sweep direction (the build's frame counts as the first).
     seconds(1.f - kFrame);
     expectAt(mapObject(0), 1700 - 960, 700, 10);

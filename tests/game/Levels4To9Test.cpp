@@ -88,8 +88,11 @@ namespace {
 TEST_F(Levels4To9Test, OnLevelNineTheDroppersBombsFinishMapObjects) {
     startPackaged(9);
     srand48(9);
-    // The enemies stay where they are, so the battle goes on while the bombs fall.
+    // The enemies stay where they are and the player's insect is held in place (out of the
+    // stream it starts in, out of the blasts' reach), so the battle goes on while the bombs fall.
     for (Ball* enemy : game->enemies) enemy->thinkFunction = nullptr;
+    game->rivers.clear();
+    game->player->getBody()->SetType(b2_staticBody);
     const std::size_t objects = game->mapObjects.size();
     seconds(24.f);
     ASSERT_EQ(game->battleState, BattlePlaying);

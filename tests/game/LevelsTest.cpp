@@ -1,10 +1,11 @@
-// The levels reached only through next-level (10 to 19) and the fallback level 0: each reads
+// The levels reached only through next-level (10 to 19), the special levels (101 to 103)
+// and the fallback level 0: each reads
 // on the shared map, builds, and can be played for a while without losing at once.
 
 #include <cmath>
-#include <cstdlib>
 
 #include "Battle2Fixture.h"
+#include "BattleSeed.h"
 #include "VRN_Reader.h"
 
 using namespace battle2;
@@ -58,15 +59,14 @@ TEST_P(LevelFileTest, ReadsOnTheSharedMapWithOnePlayerAndFoes) {
 }
 
 TEST_P(LevelFileTest, BuildsAndPlaysWithoutEndingAtOnce) {
+    // Cannon shots, sweeper rows, the fade-out order and the enemies' wandering are random:
+    // fixed for a repeatable run.
+    BattleSeed::fix(GetParam() + 1);
     startPackaged(GetParam());
     ASSERT_TRUE(game->levelError.empty()) << game->levelError;
     ASSERT_NE(game->player, nullptr);
     const std::size_t foes = game->enemies.size();
     ASSERT_GE(foes, 1u);
-    // Sweeper rows, cannon shots and the enemies' wandering are random: fix them for a
-    // repeatable run (the fade-out order was drawn during the build and stays random).
-    srand48(GetParam() + 1);
-    srand(unsigned(GetParam()) + 1);
     untilPlaying();
     ASSERT_EQ(game->battleState, BattlePlaying);
     // No enemy starts on a hazard's path or against the boundary.
@@ -77,6 +77,6 @@ TEST_P(LevelFileTest, BuildsAndPlaysWithoutEndingAtOnce) {
     EXPECT_EQ(game->battleState, BattlePlaying);
 }
 
-INSTANTIATE_TEST_SUITE_P(GameLevels, LevelFileTest, ::testing::Values(0, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19));
+INSTANTIATE_TEST_SUITE_P(GameLevels, LevelFileTest, ::testing::Values(0, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 101, 102, 103));
 
 }  // namespace

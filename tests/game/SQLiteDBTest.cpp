@@ -83,25 +83,20 @@ TEST_F(SQLiteDBTest, ACopyThatCannotBeWrittenIsReportedAndTriedAgainNextStart) {
     EXPECT_EQ(db->FetchOneInt("select v from t"), 4);
 }
 
-TEST_F(SQLiteDBTest, AFileThatIsNotADatabaseIsReportedAndNeverWritten) {
+TEST_F(SQLiteDBTest, AFileThatIsNotADatabaseIsKeptAsideUnchanged) {
     std::string garbage(4096, 'x');
     garbage.replace(0, 20, "not a database file ");
     sqlitetest::writeBytes(writable(), garbage);
-    auto before = std::filesystem::last_write_time(writable());
     SQLiteDB* db = SQLiteDB::sharedSQLiteDB();
-    EXPECT_FALSE(db->Open("db.db"));
-    EXPECT_TRUE(logContains("open error:"));
-    EXPECT_FALSE(db->ExcuteNonQuery("create table t (v INTEGER)"));
-    EXPECT_FALSE(db->ExcuteNonQuery("update keyValue set value=? where key=?", {"1", "keldor"}));
-    SQLiteResult* rows = db->FetchRows("select * from keyValue");
-    ASSERT_NE(rows, nullptr);
-    EXPECT_TRUE(rows->empty());
-    SQLiteDB::FreeResult(rows);
-    EXPECT_EQ(db->FetchOne("select 1"), nullptr);
-    EXPECT_EQ(db->FetchOneText("select 'a'"), "");
-    EXPECT_FALSE(db->BeginTransaction());
-    EXPECT_EQ(sqlitetest::readBytes(writable()), garbage);
-    EXPECT_EQ(std::filesystem::last_write_time(writable()), before);
+    db->Open("db.db");
+    EXPECT_TRUE(logContains("it is not a SQLite database"));
+    std::string aside;
+    for (const auto& entry : std::filesystem::directory_iterator(m_dataDir))
+        if (entry.path().filename().string().rfind("db.db.damaged-", 0) == 0) aside = entry.path().string();
+    ASSERT_FALSE(aside.empty());
+    EXPECT_EQ(sqlitetest::readBytes(aside), garbage);
+    EXPECT_NE(db->takeStartupNotice().find("kept as db.db.damaged-"), std::string::npos);
+    EXPECT_EQ(db->takeStartupNotice(), "");
 }
 
 TEST_F(SQLiteDBTest, RowFetchKindsNullBlobDuplicateNamesAnd32BitCut) {

@@ -1,5 +1,6 @@
 #include "SceneManager.h"
 
+#include <filesystem>
 #include <string>
 
 #include "EngineTestEnv.h"
@@ -131,8 +132,10 @@ TEST_F(SceneManagerTest, UpgradeRaisesEverySlotOfTheIdAndIgnoresForeignColumns) 
 }
 
 TEST_F(SceneManagerTest, WithoutADatabaseEveryTableStaysEmpty) {
+    // No packaged seed is found here, so nothing can take the damaged file's place.
     sqlitetest::writeBytes(path(), "garbage, not a database");
     EXPECT_FALSE(SQLiteDB::sharedSQLiteDB()->Open("db.db"));
+    EXPECT_FALSE(std::filesystem::exists(path()));
     SceneManager* manager = SceneManager::getInstance();
     EXPECT_EQ(manager->getKeyValue("keldor"), "");
     EXPECT_EQ(manager->getIntValue("keldor"), 0);
@@ -140,7 +143,7 @@ TEST_F(SceneManagerTest, WithoutADatabaseEveryTableStaysEmpty) {
     EXPECT_EQ(manager->getInsectInfo()[0].nickName, "");
     manager->setIntValue("keldor", 100);
     manager->upgradeInsectValue(0, "gotNum");
-    EXPECT_EQ(sqlitetest::readBytes(path()), "garbage, not a database");
+    EXPECT_FALSE(std::filesystem::exists(path()));
 }
 
 }  // namespace

@@ -4,12 +4,14 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <fstream>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "SqliteTestFile.h"
+#include "WheelPrizes.h"
 
 namespace {
 
@@ -131,16 +133,54 @@ TEST(SeedDatabaseTest, ShopLotteryAndAchievementRows) {
               (std::vector<int>{101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 301, 302, 303, 304}));
     EXPECT_EQ(ints("select type from bankInfo where itemId > 300"), (std::vector<int>{1, 1, 2, 2}));
     EXPECT_EQ(ints("select lottery_zone from lottery order by lottery_zone"), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
+    // The wheel's picture shows each zone's prize.
+    for (const art::WheelPrize& prize : art::kWheelPrizes) {
+        std::string zone = std::to_string(prize.zone);
+        EXPECT_EQ(ints("select lottery_num from lottery where lottery_zone = " + zone), (std::vector<int>{prize.amount}));
+        EXPECT_EQ(ints("select lottery_type = 2 from lottery where lottery_zone = " + zone), (std::vector<int>{prize.stones}));
+    }
     EXPECT_EQ(ints("select achi_id from achivement"), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
-    EXPECT_EQ(ints("select count(*) from achivement where gotNum <> 0 or not (if1 < if2 and if2 < if3)"), (std::vector<int>{0}));
-    EXPECT_GT(ints("select count(*) from achivement where ifNum >= if1")[0], 0);
-    EXPECT_GT(ints("select count(*) from achivement where ifNum < if1")[0], 0);
+    EXPECT_EQ(ints("select count(*) from achivement where gotNum not between 0 and 3 or not (if1 < if2 and if2 < if3)"),
+              (std::vector<int>{0}));
+    // The rows show every state: a tier to claim, a tier in progress (also after a claim), done.
+    const char* target = "case gotNum when 0 then if1 when 1 then if2 else if3 end";
+    EXPECT_GT(ints(std::string("select count(*) from achivement where gotNum < 3 and ifNum >= ") + target)[0], 0);
+    EXPECT_GT(ints(std::string("select count(*) from achivement where gotNum = 0 and ifNum < ") + target)[0], 0);
+    EXPECT_GT(ints(std::string("select count(*) from achivement where gotNum between 1 and 2 and ifNum < ") + target)[0], 0);
+    EXPECT_GT(ints("select count(*) from achivement where gotNum = 3")[0], 0);
     for (const auto& row : rows("select achi_name, achi_desc from achivement")) {
         EXPECT_LE(row[0].size(), 148u);
         EXPECT_LE(row[1].size(), 148u);
         // Every capital N is replaced by the target: exactly one, the placeholder.
         EXPECT_EQ(std::count(row[1].begin(), row[1].end(), 'N'), 1) << row[1];
     }
+}
+
+// Enemies of a packaged level: its insect lines but the player's.
+int enemiesOf(int level) {
+    std::ifstream file(std::string(IA_TEST_RESOURCE_ROOT) + "/height_960/" + std::to_string(level) + ".txt");
+    int insects = 0;
+    for (std::string line; std::getline(file, line);) insects += line.rfind("insect:", 0) == 0;
+    return insects - 1;
+}
+
+TEST(SeedDatabaseTest, WinningLevelsOneToTenPaysForASecondInsectAndAFewRaises) {
+    auto start = [](const char* key) { return ints(std::string("select value from keyValue where key='") + key + "'")[0]; };
+    // The win's stone reward: a draw below the level number, halved above 2.
+    double stones = start("tolvane"), coins = 0;
+    for (int level = 1; level <= 10; ++level) {
+        double sum = 0;
+        for (int draw = 0; draw < level; ++draw) sum += draw > 2 ? draw / 2 : draw;
+        stones += sum / level;
+        coins += 8 * enemiesOf(level);
+    }
+    EXPECT_GE(stones, ints("select min(price) from insectInfo where gotNum = 0")[0]);
+    // Half the coins collected, and three raises of the starting insect.
+    auto factors = rows("select a, b from insectInfo where gotNum = 1")[0];
+    double a = std::atof(factors[0].c_str()), b = std::atof(factors[1].c_str());
+    double raises = 0;
+    for (int level = 1; level <= 3; ++level) raises += int(((level - 1) * a + b) * 100);
+    EXPECT_GE(start("keldor") + coins / 2, raises);
 }
 
 }  // namespace

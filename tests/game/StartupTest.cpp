@@ -6,6 +6,7 @@
 
 #include "AppDelegate.h"
 #include "EngineTestEnv.h"
+#include "ProgressNotice.h"
 #include "SQLiteDB.h"
 #include "SceneManager.h"
 #include "SettingsKeys.h"
@@ -160,31 +161,54 @@ TEST_F(StartupTest, SecondLaunchOpensThePlayersCopyAndForcesTheSoundBackOn) {
     EXPECT_TRUE(SettingsKeys::getBool(SettingsKeys::Sound));
 }
 
-TEST_F(StartupTest, ABrokenDatabaseIsLoggedAndTheGameRunsOnEmptyTables) {
+TEST_F(StartupTest, ABrokenDatabaseIsKeptAsideAndTheSeedTakesItsPlace) {
     sqlitetest::writeBytes(writableDb(), std::string(2048, '#'));
     launch();
-    EXPECT_TRUE(logContains("open error:"));
     ASSERT_NE(home(), nullptr);
-    EXPECT_EQ(SceneManager::getInstance()->getKeyValue("lackGold"), "");
-    SceneManager::getInstance()->setIntValue("keldor", 10);
-    frames(3);
-    EXPECT_EQ(sqlitetest::readBytes(writableDb()), std::string(2048, '#'));
+    EXPECT_EQ(SceneManager::getInstance()->getKeyValue("lackGold"), "Not enough gold!");
+    EXPECT_TRUE(SceneManager::getInstance()->setIntValue("keldor", 10));
+    std::vector<std::string> aside;
+    for (const auto& entry : std::filesystem::directory_iterator(m_dataDir))
+        if (entry.path().filename().string().rfind("db.db.damaged-", 0) == 0) aside.push_back(entry.path().string());
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(sqlitetest::readBytes(aside[0]), std::string(2048, '#'));
+    engine::Node* notice = home()->getChildByName(ProgressNotice::NodeName);
+    ASSERT_NE(notice, nullptr);
+    auto* line = dynamic_cast<engine::ui::TextBMFont*>(notice->getChildren().front());
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->getString(), "Saved data could not be read: kept as " +
+                                     std::filesystem::path(aside[0]).filename().string());
 }
 
 TEST_F(StartupTest, BottomBarButtonsStoreTheirKeysAndPlayTheClick) {
     launch();
-    engine::AudioPlayer::getInstance()->clearHistory();
-    tap(widget("roleBtn"));
-    EXPECT_TRUE(engine::UserDefault::getInstance()->hasKey("SHOW_ROLE"));
-    EXPECT_EQ(SettingsKeys::getInt(SettingsKeys::ShowRole), 0);
-    tap(widget("shopBtn"));
-    EXPECT_EQ(SettingsKeys::getInt(SettingsKeys::ToShop), 1);
-    tap(widget("copyBtn"));
-    EXPECT_EQ(engine::AudioPlayer::getInstance()->getPlayedEffects(),
-              (std::vector<std::string>{"music/button.mp3", "music/button.mp3", "music/button.mp3"}));
+    engine::UserDefault* store = engine::UserDefault::getInstance();
+    engine::AudioPlayer* audio = engine::AudioPlayer::getInstance();
+    struct Press {
+        const char* button;
+        const char* key;
+        int stored;
+        size_t clicks;
+    };
+    // Each press leaves the home screen, so each starts from a new one. The shop opens its
+    // first page as if its tab were pressed, with a click of its own.
+    for (const Press& press : {Press{"roleBtn", "SHOW_ROLE", 0, 1}, Press{"shopBtn", "TOSHOP", 1, 2}, Press{"copyBtn", "", 0, 1}}) {
+        engine::Director::getInstance()->replaceScene(UIScene::createScene());
+        frames(1);
+        if (*press.key) store->setIntegerForKey(press.key, 7);
+        audio->clearHistory();
+        tap(widget(press.button));
+        if (*press.key) {
+            EXPECT_EQ(store->getIntegerForKey(press.key, -1), press.stored) << press.button;
+        }
+        EXPECT_EQ(audio->getPlayedEffects(), std::vector<std::string>(press.clicks, "music/button.mp3")) << press.button;
+    }
     // The home button has no handler here.
+    engine::Director::getInstance()->replaceScene(UIScene::createScene());
+    frames(1);
+    audio->clearHistory();
     tap(widget("homeBtn"));
-    EXPECT_EQ(engine::AudioPlayer::getInstance()->getPlayedEffects().size(), 3u);
+    EXPECT_TRUE(audio->getPlayedEffects().empty());
 }
 
 TEST_F(StartupTest, SoundEffectsFollowTheStoredSwitch) {

@@ -30,7 +30,7 @@ protected:
     void SetUp() override {
         m_dataDir = makeTempDir();
         ASSERT_FALSE(m_dataDir.empty());
-        engine::Log::setEchoEnabled(false);
+        engine::Log::setEchoEnabled(getenv("IA_TEST_ECHO") != nullptr);
         engine::Log::setSink([this](const std::string& line) { m_log.push_back(line); });
         engine::RuntimeOptions options;
         options.backend = backendKind();

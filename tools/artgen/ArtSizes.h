@@ -8,6 +8,8 @@
 //   - a_objects4/5/8/9/10.png: the collision box is the picture's size.
 //   - brokenWall.png keeps the circle of a_objects1.png; maskWrite.png must cover
 //     a_battleground7.png; skill pickup icons match the 32 px pickup radius.
+//   - floor tiles are laid at steps two pixels shorter than the pictures (a bleed of one
+//     pixel on every side), so that no seam opens at a fractional camera offset.
 
 #include <cstring>
 #include <stdexcept>
@@ -47,16 +49,33 @@ inline constexpr PictureSize kPictureSizes[] = {
     {"zd.png", 48, 48},
     {"coin1.png", 40, 40},
     {"powerH.png", 64, 64},
-    // Floors.
-    {"a_battleground1.png", 480, 320},
-    {"a_battleground2.png", 480, 320},
-    {"a_battleground3.png", 480, 320},
-    {"a_battleground4.png", 480, 320},
-    {"a_battleground5.png", 480, 320},
-    {"a_battleground6.png", 480, 320},
-    {"a_battleground7.png", 160, 160},
-    {"a_battleground8.png", 160, 160},
-    {"maskWrite.png", 160, 160},
+    // Floors, laid at 480 x 320 (and 160 x 160) steps; one pixel of bleed on every side.
+    {"a_battleground1.png", 482, 322},
+    {"a_battleground2.png", 482, 322},
+    {"a_battleground3.png", 482, 322},
+    {"a_battleground4.png", 482, 322},
+    {"a_battleground5.png", 482, 322},
+    {"a_battleground6.png", 482, 322},
+    {"a_battleground7.png", 162, 162},
+    {"a_battleground8.png", 162, 162},
+    {"maskWrite.png", 162, 162},
+    // The same floors with a clearing in the middle, for the decor below.
+    {"a_battleground11.png", 482, 322},
+    {"a_battleground12.png", 482, 322},
+    {"a_battleground13.png", 482, 322},
+    {"a_battleground14.png", 482, 322},
+    {"a_battleground15.png", 482, 322},
+    {"a_battleground16.png", 482, 322},
+    // The rim along the map's edge: bottom, top, left, right strips, then the corners
+    // bottom-left, bottom-right, top-left, top-right.
+    {"a_battleground21.png", 482, 56},
+    {"a_battleground22.png", 482, 56},
+    {"a_battleground23.png", 56, 322},
+    {"a_battleground24.png", 56, 322},
+    {"a_battleground25.png", 56, 56},
+    {"a_battleground26.png", 56, 56},
+    {"a_battleground27.png", 56, 56},
+    {"a_battleground28.png", 56, 56},
     // Decor of the levels' first block.
     {"1.png", 110, 90},
     {"2.png", 120, 100},
@@ -70,6 +89,8 @@ inline constexpr PictureSize kPictureSizes[] = {
     {"10.png", 130, 110},
     {"11.png", 70, 90},
     {"12.png", 80, 80},
+    {"13.png", 240, 180},  // soil under a floor clearing
+    {"14.png", 162, 162},  // the pit under a trap tile
     // Battle tips and tutorial pictures.
     {"star1.png", 48, 48},
     {"Ready.png", 400, 140},
@@ -104,6 +125,16 @@ inline constexpr PictureSize kPictureSizes[] = {
     {"ui/close.png", 64, 64},
     {"ui/bar_bg.png", 200, 24},
     {"ui/bar_fill.png", 200, 24},
+    {"ui/bar_mass.png", 200, 24},
+    {"ui/bar_speed.png", 200, 24},
+    {"ui/menu_bg.png", 960, 640},
+    {"ui/out_flag.png", 64, 64},
+    {"ui/skill_marker.png", 120, 120},
+    {"ui/card_bg.png", 224, 392},
+    {"ui/shop_card.png", 225, 332},
+    {"ui/item_card.png", 350, 72},
+    {"ui/skill_strip.png", 210, 54},
+    {"ui/buy_button.png", 180, 60},
     {"ui/icon_home.png", 72, 72},
     {"ui/icon_role.png", 72, 72},
     {"ui/icon_shop.png", 72, 72},
@@ -131,6 +162,10 @@ inline constexpr PictureSize kPictureSizes[] = {
     {"ui/arrow_down.png", 64, 64},
     {"ui/wheel.png", 420, 420},
     {"ui/wheel_pointer.png", 60, 90},
+    {"ui/lottery_bg.png", 960, 640},
+    {"ui/tick.png", 56, 56},
+    {"ui/hand_right.png", 96, 96},
+    {"ui/hand_left.png", 96, 96},
     {"ui/map_bg.png", 960, 640},
     {"ui/map_node.png", 96, 96},
     {"ui/map_node_special.png", 96, 96},
@@ -140,6 +175,7 @@ inline constexpr PictureSize kPictureSizes[] = {
 inline constexpr PictureSize kCrawletSize{"crawlet%d.png", 200, 200};
 inline constexpr PictureSize kSkillIconSize{"skill%d.png", 96, 96};
 inline constexpr PictureSize kShopCardSize{"bank/shop%d.png", 160, 120};
+inline constexpr PictureSize kMapPageSize{"ui/map_page%d.png", 960, 640};
 
 // Sheet frames.
 inline constexpr PictureSize kFrameSizes[] = {

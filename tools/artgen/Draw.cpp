@@ -232,4 +232,20 @@ double Random::next() {
     return (m_state & 0xffffff) / double(0x1000000);
 }
 
+void blobPath(cairo_t* cr, double cx, double cy, double rx, double ry, uint32_t seed, double bumps) {
+    Random rnd(seed);
+    const int n = 14;
+    double radii[n];
+    for (double& r : radii) r = 1 + rnd.range(-bumps, bumps);
+    for (int i = 0; i <= n; ++i) {
+        double a = 2 * kPi * i / n;
+        double x = cx + rx * radii[i % n] * std::cos(a), y = cy + ry * radii[i % n] * std::sin(a);
+        if (i == 0)
+            cairo_move_to(cr, x, y);
+        else
+            cairo_line_to(cr, x, y);
+    }
+    cairo_close_path(cr);
+}
+
 }  // namespace art

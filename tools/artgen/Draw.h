@@ -69,6 +69,10 @@ void outlinedText(cairo_t* cr, const std::string& text, double cx, double cy, do
 /// The largest size up to `size` at which `text` fits `maxWidth`.
 double fitTextSize(cairo_t* cr, const std::string& text, double size, double maxWidth);
 
+/// A closed wobbly ellipse path (stones, puddles, soil): radii vary by up to `bumps` of
+/// themselves, the same for the same seed.
+void blobPath(cairo_t* cr, double cx, double cy, double rx, double ry, uint32_t seed, double bumps);
+
 /// A soft round glow of colour c fading to transparent at radius r.
 void glow(cairo_t* cr, double cx, double cy, double r, const Rgb& c);
 

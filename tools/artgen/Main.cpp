@@ -14,7 +14,8 @@ struct Family {
 constexpr Family kFamilies[] = {
     {"battle", art::drawBattleArt}, {"objects", art::drawObjectArt}, {"insects", art::drawInsectArt},
     {"effects", art::drawEffectArt}, {"menu", art::drawMenuArt},     {"ui", art::drawUiArt},
-    {"fonts", art::drawFonts},
+    {"bonus", art::drawBonusScreensArt},
+    {"fonts", art::drawFonts},       {"rostershop", art::drawRosterShopArt},
 };
 }  // namespace
 

@@ -49,13 +49,12 @@ void currencies(const Output& out) {
     paintCoin(gold.cr(), 24, 24, 21, 0);
     out.save("gold.png", gold);
 
-    Canvas stone = out.canvas("stone.png");
-    paintGem(stone.cr(), 24, 24, 21, false);
-    out.save("stone.png", stone);
-
-    Canvas zs = out.canvas("zs.png");
-    paintGem(zs.cr(), 24, 24, 21, true);
-    out.save("zs.png", zs);
+    // The lottery and the achievements name their stone "zs.png": the same diamond.
+    for (const char* name : {"stone.png", "zs.png"}) {
+        Canvas stone = out.canvas(name);
+        paintGem(stone.cr(), 24, 24, 21);
+        out.save(name, stone);
+    }
 
     Canvas dollar = out.canvas("dollar.png");
     cairo_t* cr = dollar.cr();
@@ -91,7 +90,7 @@ void shopCards(const Output& out) {
             double x = w / 2 + (k - (count - 1) / 2.0) * (70.0 / std::max(1, count - 1)) * (count > 1);
             double y = h / 2 + 12 - (k % 3) * 8 + rnd.range(-4, 4);
             if (stone)
-                paintGem(cr, x, y, 18 + size, false);
+                paintGem(cr, x, y, 18 + size);
             else
                 paintCoin(cr, x, y, 18 + size, 0);
         }

@@ -1,6 +1,5 @@
-// Map objects, the bomb, the coin picture, the pickup's first picture, floors and decor.
+// Map objects, the bomb, the coin picture, the pickup's first picture and decor.
 #include <cmath>
-#include <functional>
 #include <string>
 
 #include "ArtGroups.h"
@@ -235,172 +234,7 @@ void pickupBase(const Output& out) {
     out.save("powerH.png", c);
 }
 
-// ---- floors ----
-
-// Calls draw at (x, y) and at the copies that show across the tile's edges.
-void wrapped(double w, double h, double x, double y, const std::function<void(double, double)>& draw) {
-    for (int i = -1; i <= 1; ++i)
-        for (int j = -1; j <= 1; ++j) draw(x + i * w, y + j * h);
-}
-
-void floorTile(const Output& out, int n) {
-    std::string name = "a_battleground" + std::to_string(n) + ".png";
-    Canvas c = out.canvas(name.c_str());
-    cairo_t* cr = c.cr();
-    double w = c.width(), h = c.height();
-    Random rnd(uint32_t(100 + n));
-    auto fill = [&](uint32_t colour) {
-        cairo_rectangle(cr, 0, 0, w, h);
-        setColor(cr, hex(colour));
-        cairo_fill(cr);
-    };
-    switch (n) {
-        case 1:  // grass
-            fill(0x8aa860);
-            for (int i = 0; i < 60; ++i)
-                wrapped(w, h, rnd.range(0, w), rnd.range(0, h), [&, r = rnd.range(14, 40), t = rnd.next()](double x, double y) {
-                    glow(cr, x, y, r, withAlpha(t < 0.5 ? hex(0xa0b870) : hex(0x6a8a4a), 0.6));
-                });
-            for (int i = 0; i < 500; ++i)
-                wrapped(w, h, rnd.range(0, w), rnd.range(0, h), [&, a = rnd.range(-0.5, 0.5), l = rnd.range(5, 10), t = rnd.next()](double x, double y) {
-                    cairo_move_to(cr, x, y);
-                    cairo_line_to(cr, x + l * std::sin(a), y - l * std::cos(a));
-                    stroke(cr, withAlpha(t < 0.5 ? hex(0x5e7a3e) : hex(0xb0c88a), 0.7), 1.6);
-                });
-            break;
-        case 2:  // sand
-            fill(0xe8cf94);
-            for (int i = 0; i < 14; ++i) {
-                double y0 = rnd.range(0, h), amp = rnd.range(4, 9);
-                for (int k = -1; k <= 1; ++k) {
-                    cairo_move_to(cr, 0, y0 + k * h);
-                    for (double x = 0; x <= w; x += 8)
-                        cairo_line_to(cr, x, y0 + k * h + amp * std::sin(x / w * 2 * kPi * 2));
-                    stroke(cr, withAlpha(hex(0xc8a86a), 0.5), 3);
-                }
-            }
-            for (int i = 0; i < 700; ++i)
-                wrapped(w, h, rnd.range(0, w), rnd.range(0, h), [&, t = rnd.next()](double x, double y) {
-                    circle(cr, x, y, 1.1);
-                    setColor(cr, withAlpha(t < 0.5 ? hex(0xb8945a) : hex(0xfff2d0), 0.7));
-                    cairo_fill(cr);
-                });
-            break;
-        case 3:  // flagstones
-            fill(0x6a665e);
-            for (int row = 0; row < 4; ++row)
-                for (int col = 0; col < 6; ++col) {
-                    double x = col * 80 + (row % 2 ? 40 : 0), y = row * 80;
-                    Rgb stone = mix(hex(0xa8a498), hex(0x8a867a), rnd.next());
-                    wrapped(w, h, x, y, [&](double px, double py) {
-                        roundedRect(cr, px + 3, py + 3, 74, 74, 10);
-                        fillShaded(cr, px + 40, py + 40, 44, stone);
-                    });
-                }
-            break;
-        case 4:  // moss
-            fill(0x4a7a3a);
-            for (int i = 0; i < 160; ++i)
-                wrapped(w, h, rnd.range(0, w), rnd.range(0, h), [&, r = rnd.range(6, 22), t = rnd.next()](double x, double y) {
-                    circle(cr, x, y, r);
-                    fillShaded(cr, x, y, r, t < 0.5 ? hex(0x5e9a44) : hex(0x3e6a30));
-                });
-            break;
-        case 5:  // wood planks
-            fill(0x7a4a24);
-            for (int row = 0; row < 8; ++row) {
-                double y = row * 40;
-                Rgb plank = mix(hex(0xc08850), hex(0xa8703a), rnd.next());
-                cairo_rectangle(cr, 0, y + 1.5, w, 37);
-                setColor(cr, plank);
-                cairo_fill(cr);
-                for (int g = 0; g < 3; ++g) {
-                    cairo_move_to(cr, 0, y + 10 + g * 9);
-                    for (double x = 0; x <= w; x += 10)
-                        cairo_line_to(cr, x, y + 10 + g * 9 + 2 * std::sin(x / w * 2 * kPi * (g + 1)));
-                    stroke(cr, withAlpha(hex(0x7a4a24), 0.35), 1.5);
-                }
-                double seam = std::fmod(row * 173.0, w);
-                cairo_move_to(cr, seam, y);
-                cairo_line_to(cr, seam, y + 40);
-                stroke(cr, hex(0x5a3418), 3);
-            }
-            break;
-        default:  // ice
-            fill(0xbfe6f7);
-            for (int i = 0; i < 30; ++i)
-                wrapped(w, h, rnd.range(0, w), rnd.range(0, h), [&, r = rnd.range(20, 60)](double x, double y) {
-                    glow(cr, x, y, r, hex(0xffffff, 0.45));
-                });
-            for (int i = 0; i < 18; ++i)
-                wrapped(w, h, rnd.range(0, w), rnd.range(0, h), [&, a = rnd.range(0, kPi), l = rnd.range(30, 80)](double x, double y) {
-                    cairo_move_to(cr, x, y);
-                    cairo_line_to(cr, x + l * std::cos(a), y + l * std::sin(a));
-                    stroke(cr, hex(0xffffff, 0.7), 2);
-                    cairo_move_to(cr, x + 1, y + 2);
-                    cairo_line_to(cr, x + 1 + l * std::cos(a), y + 2 + l * std::sin(a));
-                    stroke(cr, hex(0x7ab8d8, 0.5), 1.5);
-                });
-            break;
-    }
-    out.save(name, c);
-}
-
-void squareTile(const Output& out, const char* name, bool cracked) {
-    Canvas c = out.canvas(name);
-    cairo_t* cr = c.cr();
-    double w = c.width();
-    roundedRect(cr, 0, 0, w, w, 10);
-    setColor(cr, cracked ? hex(0x6a4a3a) : hex(0x5a5a52));
-    cairo_fill(cr);
-    roundedRect(cr, 5, 5, w - 10, w - 10, 8);
-    fillShaded(cr, w / 2, w / 2, w / 2, cracked ? hex(0xc89a78) : hex(0xb4b0a4));
-    if (cracked) {
-        cairo_move_to(cr, 20, 30);
-        cairo_line_to(cr, 60, 62);
-        cairo_line_to(cr, 52, 100);
-        cairo_line_to(cr, 80, 140);
-        cairo_move_to(cr, 60, 62);
-        cairo_line_to(cr, 110, 54);
-        cairo_line_to(cr, 140, 20);
-        cairo_move_to(cr, 110, 54);
-        cairo_line_to(cr, 122, 110);
-        cairo_line_to(cr, 150, 130);
-        stroke(cr, hex(0x3a2418), 3.5);
-        roundedRect(cr, 5, 5, w - 10, w - 10, 8);
-        stroke(cr, hex(0xe8603a), 4);
-    } else {
-        roundedRect(cr, 5, 5, w - 10, w - 10, 8);
-        stroke(cr, hex(0x8a867a), 4);
-    }
-    out.save(name, c);
-}
-
-void warningMask(const Output& out) {
-    Canvas c = out.canvas("maskWrite.png");
-    cairo_rectangle(c.cr(), 0, 0, c.width(), c.height());
-    setColor(c.cr(), hex(0xffffff));
-    cairo_fill(c.cr());
-    out.save("maskWrite.png", c);
-}
-
 // ---- decor ----
-
-void blobPath(cairo_t* cr, double cx, double cy, double rx, double ry, uint32_t seed, double bumps) {
-    Random rnd(seed);
-    const int n = 14;
-    double radii[n];
-    for (double& r : radii) r = 1 + rnd.range(-bumps, bumps);
-    for (int i = 0; i <= n; ++i) {
-        double a = 2 * kPi * i / n;
-        double x = cx + rx * radii[i % n] * std::cos(a), y = cy + ry * radii[i % n] * std::sin(a);
-        if (i == 0)
-            cairo_move_to(cr, x, y);
-        else
-            cairo_line_to(cr, x, y);
-    }
-    cairo_close_path(cr);
-}
 
 void leafShape(cairo_t* cr, double cx, double cy, double len, double wid, double angle, const Rgb& c) {
     cairo_save(cr);
@@ -571,10 +405,7 @@ void drawObjectArt(const Output& out) {
     bomb(out);
     coin(out);
     pickupBase(out);
-    for (int n = 1; n <= 6; ++n) floorTile(out, n);
-    squareTile(out, "a_battleground7.png", true);
-    squareTile(out, "a_battleground8.png", false);
-    warningMask(out);
+    drawFloorArt(out);
     for (int n = 1; n <= 12; ++n) decor(out, n);
 }
 

@@ -57,8 +57,8 @@ void paintBomb(cairo_t* cr, double cx, double cy, double r, double sparkle) {
     }
 }
 
-void paintGem(cairo_t* cr, double cx, double cy, double r, bool violet) {
-    Rgb base = violet ? hex(0xb05ae8) : hex(0x3aa8f5);
+void paintGem(cairo_t* cr, double cx, double cy, double r) {
+    Rgb base = hex(0x3aa8f5);
     Rgb dark = darker(base, 0.55);
     const double outline[][2] = {{-0.9, -0.3}, {-0.45, -0.85}, {0.45, -0.85}, {0.9, -0.3}, {0, 0.95}};
     cairo_move_to(cr, cx + outline[0][0] * r, cy + outline[0][1] * r);

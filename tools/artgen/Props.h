@@ -11,7 +11,7 @@ void paintCoin(cairo_t* cr, double cx, double cy, double r, double turn);
 /// A round bomb with its fuse; `sparkle` scales the spark at the fuse's end (0 = none).
 void paintBomb(cairo_t* cr, double cx, double cy, double r, double sparkle);
 
-/// A cut gem of radius r: blue (the shop's stone) or violet (the prize stone).
-void paintGem(cairo_t* cr, double cx, double cy, double r, bool violet);
+/// A cut blue gem of radius r: the game's stone.
+void paintGem(cairo_t* cr, double cx, double cy, double r);
 
 }  // namespace art

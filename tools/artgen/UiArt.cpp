@@ -1,5 +1,4 @@
-// The UI kit: panels, buttons, bars, icon buttons, titles, backgrounds, the wheel and the
-// level map's art.
+// The UI kit: panels, buttons, bars, icon buttons, titles, backgrounds and the level map's art.
 #include <cmath>
 #include <string>
 
@@ -15,30 +14,16 @@ const Rgb kWhite = hex(0xffffff);
 const Rgb kInk = hex(0x2a1a0a);
 
 void panels(const Output& out) {
-    {
-        Canvas c = out.canvas("ui/panel.png");
-        cairo_t* cr = c.cr();
-        double w = c.width(), h = c.height();
-        roundedRect(cr, 2, 2, w - 4, h - 4, 26);
-        setColor(cr, hex(0x7a4a1e));
-        cairo_fill(cr);
-        roundedRect(cr, 7, 7, w - 14, h - 14, 21);
-        setColor(cr, hex(0xc08a4a));
-        cairo_fill(cr);
-        roundedRect(cr, 11, 11, w - 22, h - 22, 18);
-        fillLinear(cr, 0, 11, 0, h - 11, hex(0xfff6dc), hex(0xf4e2b4));
-        out.save("ui/panel.png", c);
-    }
-    {
-        Canvas c = out.canvas("ui/panel_dark.png");
-        cairo_t* cr = c.cr();
-        double w = c.width(), h = c.height();
-        roundedRect(cr, 3, 3, w - 6, h - 6, 24);
-        setColor(cr, hex(0x14202a, 0.82));
-        cairo_fill_preserve(cr);
-        stroke(cr, hex(0xd8f0ff, 0.85), 3);
-        out.save("ui/panel_dark.png", c);
-    }
+    Canvas light = out.canvas("ui/panel.png");
+    paintPanel(light.cr(), light.width(), light.height());
+    out.save("ui/panel.png", light);
+    Canvas dark = out.canvas("ui/panel_dark.png");
+    paintDarkPanel(dark.cr(), dark.width(), dark.height());
+    out.save("ui/panel_dark.png", dark);
+    // The pre-game item card is shown scaled, where a sliced panel would show its seams.
+    Canvas card = out.canvas("ui/item_card.png");
+    paintDarkPanel(card.cr(), card.width(), card.height());
+    out.save("ui/item_card.png", card);
 }
 
 void buttons(const Output& out) {
@@ -67,6 +52,65 @@ void buttons(const Output& out) {
     out.save("ui/close.png", close);
 }
 
+}  // namespace
+
+void paintPanel(cairo_t* cr, double w, double h) {
+    roundedRect(cr, 2, 2, w - 4, h - 4, 26);
+    setColor(cr, hex(0x7a4a1e));
+    cairo_fill(cr);
+    roundedRect(cr, 7, 7, w - 14, h - 14, 21);
+    setColor(cr, hex(0xc08a4a));
+    cairo_fill(cr);
+    roundedRect(cr, 11, 11, w - 22, h - 22, 18);
+    fillLinear(cr, 0, 11, 0, h - 11, hex(0xfff6dc), hex(0xf4e2b4));
+}
+
+void paintDarkPanel(cairo_t* cr, double w, double h) {
+    roundedRect(cr, 3, 3, w - 6, h - 6, 24);
+    setColor(cr, hex(0x14202a, 0.82));
+    cairo_fill_preserve(cr);
+    stroke(cr, hex(0xd8f0ff, 0.85), 3);
+}
+
+void gardenFloor(cairo_t* cr, double w, double h, uint32_t seed) {
+    cairo_rectangle(cr, 0, 0, w, h);
+    fillRadial(cr, w / 2, h / 2, w * 0.7, hex(0x8cc860), hex(0x4a8a34));
+    Random rnd(seed);
+    for (int i = 0; i < 40; ++i) glow(cr, rnd.range(0, w), rnd.range(0, h), rnd.range(30, 80), hex(0x6aaa44, 0.5));
+    for (int i = 0; i < 900; ++i) {
+        double x = rnd.range(0, w), y = rnd.range(0, h), a = rnd.range(-0.5, 0.5), l = rnd.range(6, 12);
+        cairo_move_to(cr, x, y);
+        cairo_line_to(cr, x + l * std::sin(a), y - l * std::cos(a));
+        stroke(cr, rnd.next() < 0.5 ? hex(0x3e7a2a, 0.8) : hex(0xaae07a, 0.8), 2);
+    }
+}
+
+void leaf(cairo_t* cr, double x, double y, double len, double wid, double angle, const Rgb& c) {
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_rotate(cr, angle);
+    cairo_move_to(cr, 0, 0);
+    cairo_curve_to(cr, len * 0.3, -wid, len * 0.7, -wid, len, 0);
+    cairo_curve_to(cr, len * 0.7, wid, len * 0.3, wid, 0, 0);
+    cairo_close_path(cr);
+    fillShaded(cr, len / 2, 0, len / 2, c, true);
+    stroke(cr, darker(c, 0.5), 3);
+    cairo_move_to(cr, 0, 0);
+    cairo_line_to(cr, len * 0.95, 0);
+    stroke(cr, darker(c, 0.35), 2);
+    cairo_restore(cr);
+}
+
+void paintBarFill(cairo_t* cr, const Rgb& light, const Rgb& dark) {
+    roundedRect(cr, 3, 3, 194, 18, 9);
+    fillLinear(cr, 0, 3, 0, 21, light, dark);
+    roundedRect(cr, 8, 5, 184, 6, 3);
+    setColor(cr, hex(0xffffff, 0.45));
+    cairo_fill(cr);
+}
+
+namespace {
+
 void bars(const Output& out) {
     Canvas bg = out.canvas("ui/bar_bg.png");
     roundedRect(bg.cr(), 1, 1, 198, 22, 11);
@@ -76,11 +120,7 @@ void bars(const Output& out) {
     out.save("ui/bar_bg.png", bg);
 
     Canvas fill = out.canvas("ui/bar_fill.png");
-    roundedRect(fill.cr(), 3, 3, 194, 18, 9);
-    fillLinear(fill.cr(), 0, 3, 0, 21, hex(0xb6f05a), hex(0x3a9a1a));
-    roundedRect(fill.cr(), 8, 5, 184, 6, 3);
-    setColor(fill.cr(), hex(0xffffff, 0.45));
-    cairo_fill(fill.cr());
+    paintBarFill(fill.cr(), hex(0xb6f05a), hex(0x3a9a1a));
     out.save("ui/bar_fill.png", fill);
 }
 
@@ -124,20 +164,6 @@ void slotAndAttack(const Output& out) {
     glossyDisc(cr, 70, 70, 56, hex(0xe0402a));
     paintGlyph(cr, Glyph::Play, 74, 71, 30, hex(0x6a0a00));
     out.save("ui/attack.png", attack);
-}
-
-// A garden floor with grass tufts, used by the home and map backgrounds.
-void gardenFloor(cairo_t* cr, double w, double h, uint32_t seed) {
-    cairo_rectangle(cr, 0, 0, w, h);
-    fillRadial(cr, w / 2, h / 2, w * 0.7, hex(0x8cc860), hex(0x4a8a34));
-    Random rnd(seed);
-    for (int i = 0; i < 40; ++i) glow(cr, rnd.range(0, w), rnd.range(0, h), rnd.range(30, 80), hex(0x6aaa44, 0.5));
-    for (int i = 0; i < 900; ++i) {
-        double x = rnd.range(0, w), y = rnd.range(0, h), a = rnd.range(-0.5, 0.5), l = rnd.range(6, 12);
-        cairo_move_to(cr, x, y);
-        cairo_line_to(cr, x + l * std::sin(a), y - l * std::cos(a));
-        stroke(cr, rnd.next() < 0.5 ? hex(0x3e7a2a, 0.8) : hex(0xaae07a, 0.8), 2);
-    }
 }
 
 void homeBackground(const Output& out) {
@@ -202,22 +228,6 @@ void logo(const Output& out) {
     paintInsect(cr, 2, 1, 0, InsectStyle::Normal);
     cairo_restore(cr);
     out.save("ui/logo.png", c);
-}
-
-void leaf(cairo_t* cr, double x, double y, double len, double wid, double angle, const Rgb& c) {
-    cairo_save(cr);
-    cairo_translate(cr, x, y);
-    cairo_rotate(cr, angle);
-    cairo_move_to(cr, 0, 0);
-    cairo_curve_to(cr, len * 0.3, -wid, len * 0.7, -wid, len, 0);
-    cairo_curve_to(cr, len * 0.7, wid, len * 0.3, wid, 0, 0);
-    cairo_close_path(cr);
-    fillShaded(cr, len / 2, 0, len / 2, c, true);
-    stroke(cr, darker(c, 0.5), 3);
-    cairo_move_to(cr, 0, 0);
-    cairo_line_to(cr, len * 0.95, 0);
-    stroke(cr, darker(c, 0.35), 2);
-    cairo_restore(cr);
 }
 
 void corners(const Output& out) {
@@ -358,55 +368,6 @@ void arrowDown(const Output& out) {
     out.save("ui/arrow_down.png", c);
 }
 
-void wheel(const Output& out) {
-    // Ten zones; zone k is centred k * 36 + 18 degrees clockwise from the top.
-    Canvas c = out.canvas("ui/wheel.png");
-    cairo_t* cr = c.cr();
-    double m = c.width() / 2.0, r = m - 14;
-    circle(cr, m, m, m - 2);
-    fillShaded(cr, m, m, m, hex(0xc88a2a), true);
-    stroke(cr, hex(0x4a2a08), 4);
-    const uint32_t colours[] = {0xe8503a, 0xf5a623, 0x4caf3a, 0x3a8ef5, 0x9b5de5};
-    for (int k = 0; k < 10; ++k) {
-        double a0 = rad(k * 36 - 90), a1 = rad(k * 36 + 36 - 90);
-        cairo_move_to(cr, m, m);
-        cairo_arc(cr, m, m, r, a0, a1);
-        cairo_close_path(cr);
-        fillRadial(cr, m, m, r, lighter(hex(colours[k % 5]), 0.35), hex(colours[k % 5]), true);
-        stroke(cr, hex(0xfff6dc), 3);
-        double am = rad(k * 36 + 18 - 90);
-        cairo_save(cr);
-        cairo_translate(cr, m + r * 0.72 * std::cos(am), m + r * 0.72 * std::sin(am));
-        cairo_rotate(cr, am + kPi / 2);
-        outlinedText(cr, std::to_string(k), 0, 0, 40, kWhite, hex(0x2a1606), 3.5);
-        cairo_restore(cr);
-    }
-    for (int k = 0; k < 10; ++k) {
-        double a = rad(k * 36 - 90);
-        circle(cr, m + (m - 8) * std::cos(a), m + (m - 8) * std::sin(a), 5);
-        fillShaded(cr, m + (m - 8) * std::cos(a), m + (m - 8) * std::sin(a), 5, hex(0xfff27a));
-    }
-    circle(cr, m, m, 36);
-    fillShaded(cr, m, m, 36, hex(0xffd23a), true);
-    stroke(cr, hex(0x6a4a08), 4);
-    starPath(cr, m, m, 22, 10, 5);
-    setColor(cr, hex(0xf57a1a));
-    cairo_fill(cr);
-    out.save("ui/wheel.png", c);
-
-    Canvas p = out.canvas("ui/wheel_pointer.png");
-    cr = p.cr();
-    cairo_move_to(cr, 30, 86);
-    cairo_line_to(cr, 6, 30);
-    cairo_arc(cr, 30, 30, 24, kPi, 2 * kPi);
-    cairo_close_path(cr);
-    fillLinear(cr, 0, 4, 0, 86, hex(0xff6a4a), hex(0xb8201a), true);
-    stroke(cr, hex(0x4a0a00), 3.5);
-    circle(cr, 30, 30, 10);
-    fillShaded(cr, 30, 30, 10, hex(0xfff27a));
-    out.save("ui/wheel_pointer.png", p);
-}
-
 void mapArt(const Output& out) {
     Canvas c = out.canvas("ui/map_bg.png");
     cairo_t* cr = c.cr();
@@ -473,8 +434,8 @@ void drawUiArt(const Output& out) {
     fruit(out);
     tapPress(out);
     arrowDown(out);
-    wheel(out);
     mapArt(out);
+    drawMapPages(out);
 }
 
 }  // namespace art

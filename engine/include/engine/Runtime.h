@@ -21,6 +21,8 @@ struct RuntimeOptions {
     std::string resourceRoot;
     /// The player's writable folder; empty uses $XDG_DATA_HOME/insect-arena/ (else ~/.local/share/insect-arena/).
     std::string writablePath;
+    /// A log file in the writable folder that every log line is appended to; empty writes none.
+    std::string logFileName;
 };
 
 /// One scripted touch: at frame `frame` (0-based, applied before that frame runs).
@@ -37,7 +39,8 @@ struct ScriptedTouch {
 bool parseTouchScript(const std::string& text, std::vector<ScriptedTouch>& touches, std::string& error);
 
 struct RunOptions {
-    /// Frames to run at a fixed 1/60 s; 0 runs in real time until the window closes.
+    /// Frames to run, then stop: at a fixed 1/60 s without a window, in real time in a window.
+    /// 0 runs until the window closes or the game ends.
     int frames = 0;
     /// Written after the last frame (offscreen and window backends).
     std::string screenshotPath;

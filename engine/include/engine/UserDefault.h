@@ -3,16 +3,34 @@
 // file ("settings.json") in the writable folder. Reads come from memory. Writes are gathered
 // and reach the disk in one file write at the end of the frame in which they were made (and
 // at shutdown), through a temporary file renamed over the old one, so a crash at any moment
-// leaves either the old or the new file whole. A file that cannot be read as settings is reported in one
-// log line, renamed aside (never overwritten) and the defaults are used.
+// leaves either the old or the new file whole. A damaged file keeps every value that can
+// still be read: what is lost is logged one line per key, the file as it was is kept aside
+// under a new name (never overwritten), and the values read are written back at once.
 
+#include <cstddef>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace engine {
 
 class UserDefault {
 public:
+    enum class ValueType { Integer, Boolean, Float, Text };
+    /// A key the game reads, by exact name, or every key that starts with `name` when `prefix`.
+    struct KnownKey {
+        std::string name;
+        ValueType type;
+        bool prefix = false;
+    };
+    /// Files larger than this keep only the known keys when they are read.
+    static constexpr std::size_t kMaxFileBytes = 1024 * 1024;
+
+    /// Declares the keys the game reads and their types; kept across destroyInstance(). A stored
+    /// value of another type (or an integer beyond 32 bits) is dropped with one log line, so it
+    /// reads as the reader's default. Applies at once when the file is already loaded.
+    static void setKnownKeys(std::vector<KnownKey> keys);
+
     /// Loads the file on first use.
     static UserDefault* getInstance();
     /// Writes what is pending, then forgets the loaded values; the next getInstance() reads
@@ -43,6 +61,11 @@ public:
 private:
     UserDefault();
     void load();
+    // Drops the values the known keys cannot use; a file read above kMaxFileBytes also loses
+    // every unknown key. True when anything was dropped.
+    bool dropUnusable();
+    // Keeps the file as it is on disk aside before the store writes over it; false when it cannot.
+    bool keepFileAside();
     void set(const std::string& key, std::string jsonText);
     bool save() const;
     // Changed values not yet written.
@@ -50,6 +73,9 @@ private:
     std::map<std::string, std::string> m_values;  // typed values encoded as JSON text
     // False when a damaged file could not be moved aside: it is then never written over.
     bool m_mayWrite = true;
+    bool m_oversized = false;
+    // The damaged file of this run is already kept aside.
+    bool m_keptAside = false;
 };
 
 }  // namespace engine

@@ -85,7 +85,7 @@ const BitmapFont* BitmapFont::load(const std::string& fntFile) {
             font->parse(xml, folder, error);
     }
     if (!error.empty()) {
-        log("bitmap font %s: %s", fntFile.c_str(), error.c_str());
+        logWarning("bitmap font %s: %s", fntFile.c_str(), error.c_str());
         failedFonts().insert(failureKey);
         return nullptr;
     }

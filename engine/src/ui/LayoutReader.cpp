@@ -21,6 +21,10 @@ namespace {
 
 using Json = nlohmann::json;
 
+// Deeper than any screen needs; a file that nests further is refused there rather than
+// building a tree whose walks could exhaust the stack.
+constexpr int kMaxDepth = 64;
+
 // Builds widgets from one file's JSON; every problem with a field is one log line naming the
 // file, the widget and the field, and the field keeps its default.
 class Builder {
@@ -54,6 +58,8 @@ private:
 
     std::string m_source;
     std::string m_widget;  // the widget being read, for log lines
+    int m_depth = 0;       // of the widget being read; the root is 1
+    bool m_tooDeepLogged = false;
 };
 
 const Json* Builder::field(const Json& spec, const char* name) const {
@@ -62,8 +68,8 @@ const Json* Builder::field(const Json& spec, const char* name) const {
 }
 
 void Builder::wrongType(const char* name, const char* expected) {
-    log("layout %s: widget '%s': field '%s' should be %s; using its default", m_source.c_str(), m_widget.c_str(),
-        name, expected);
+    logWarning("layout %s: widget '%s': field '%s' should be %s; using its default", m_source.c_str(), m_widget.c_str(),
+               name, expected);
 }
 
 template <class T, class IsType>
@@ -127,7 +133,7 @@ TextureResType Builder::getResType(const Json& spec) {
 Widget* Builder::createOfType(const Json& spec) {
     std::string type = getText(spec, "type");
     if (type.empty()) {
-        log("layout %s: widget '%s' has no type; read as a plain Widget", m_source.c_str(), m_widget.c_str());
+        logWarning("layout %s: widget '%s' has no type; read as a plain Widget", m_source.c_str(), m_widget.c_str());
         return Widget::create();
     }
     if (type == "Panel") return Layout::create();
@@ -137,8 +143,8 @@ Widget* Builder::createOfType(const Json& spec) {
     if (type == "Label") return TextBMFont::create();
     if (type == "LoadingBar") return LoadingBar::create();
     if (type == "ScrollView") return ScrollView::create();
-    log("layout %s: widget '%s': unknown type '%s'; read as a plain Widget", m_source.c_str(), m_widget.c_str(),
-        type.c_str());
+    logWarning("layout %s: widget '%s': unknown type '%s'; read as a plain Widget", m_source.c_str(), m_widget.c_str(),
+               type.c_str());
     return Widget::create();
 }
 
@@ -151,6 +157,7 @@ Widget* Builder::build(const Json& spec) {
         m_widget = "(unnamed " + (type && type->is_string() ? type->get<std::string>() : std::string("widget")) + ")";
     Widget* widget = createOfType(spec);
     if (!widget) return nullptr;
+    ++m_depth;
     if (auto* view = dynamic_cast<ScrollView*>(widget))
         readPanel(*view, spec, true);
     else if (auto* panel = dynamic_cast<Layout*>(widget))
@@ -166,6 +173,7 @@ Widget* Builder::build(const Json& spec) {
     readCommon(*widget, spec);
     if (auto* view = dynamic_cast<ScrollView*>(widget)) readScrollView(*view, spec);
     readChildren(*widget, spec);
+    --m_depth;
     return widget;
 }
 
@@ -262,11 +270,18 @@ void Builder::readChildren(Widget& parent, const Json& spec) {
         wrongType("children", "an array");
         return;
     }
+    if (m_depth >= kMaxDepth) {
+        if (!m_tooDeepLogged)
+            logWarning("layout %s: widgets nested deeper than %d levels are left out", m_source.c_str(), kMaxDepth);
+        m_tooDeepLogged = true;
+        return;
+    }
     std::string parentName = m_widget;
     for (std::size_t i = 0; i < children->size(); ++i) {
         const Json& childSpec = (*children)[i];
         if (!childSpec.is_object()) {
-            log("layout %s: widget '%s': child %zu is not an object; skipped", m_source.c_str(), parentName.c_str(), i);
+            logWarning("layout %s: widget '%s': child %zu is not an object; skipped", m_source.c_str(),
+                       parentName.c_str(), i);
             continue;
         }
         Widget* child = build(childSpec);
@@ -287,15 +302,15 @@ Widget* loadLayoutFromString(const std::string& json, const std::string& sourceN
     try {
         document = Json::parse(json);
     } catch (const Json::exception& e) {
-        log("layout %s: not valid JSON (%s)", sourceName.c_str(), e.what());
+        logWarning("layout %s: not valid JSON (%s)", sourceName.c_str(), e.what());
         return emptyPanel();
     }
     if (!document.is_object() || !document.contains("root") || !document["root"].is_object()) {
-        log("layout %s: no \"root\" widget object", sourceName.c_str());
+        logWarning("layout %s: no \"root\" widget object", sourceName.c_str());
         return emptyPanel();
     }
     if (document.contains("version") && document["version"] != 1) {
-        log("layout %s: unsupported version %s", sourceName.c_str(), document["version"].dump().c_str());
+        logWarning("layout %s: unsupported version %s", sourceName.c_str(), document["version"].dump().c_str());
         return emptyPanel();
     }
     Builder builder(sourceName);
@@ -307,12 +322,12 @@ Widget* loadLayout(const std::string& file) {
     FileUtils* files = FileUtils::getInstance();
     std::string path = files->fullPathForFilename(file);
     if (path.empty()) {
-        log("layout %s: file not found", file.c_str());
+        logWarning("layout %s: file not found", file.c_str());
         return emptyPanel();
     }
     std::string text = files->getStringFromFile(path);
     if (text.empty()) {
-        log("layout %s: file is empty or unreadable", file.c_str());
+        logWarning("layout %s: file is empty or unreadable", file.c_str());
         return emptyPanel();
     }
     return loadLayoutFromString(text, file);

@@ -5,7 +5,7 @@
 namespace engine {
 
 bool HeadlessBackend::saveScreenshot(const std::string& path) {
-    log("no screenshot %s: the headless backend draws nothing", path.c_str());
+    logError("no screenshot %s: the headless backend draws nothing", path.c_str());
     return false;
 }
 

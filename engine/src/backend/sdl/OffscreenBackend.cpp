@@ -9,12 +9,12 @@ std::unique_ptr<OffscreenBackend> OffscreenBackend::create(int width, int height
     std::unique_ptr<OffscreenBackend> backend(new OffscreenBackend());
     backend->m_surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!backend->m_surface) {
-        log("cannot create a %dx%d offscreen surface: %s", width, height, SDL_GetError());
+        logError("cannot create a %dx%d offscreen surface: %s", width, height, SDL_GetError());
         return nullptr;
     }
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(backend->m_surface);
     if (!renderer) {
-        log("cannot create the offscreen renderer: %s", SDL_GetError());
+        logError("cannot create the offscreen renderer: %s", SDL_GetError());
         return nullptr;
     }
     backend->m_renderer = std::make_unique<SdlRenderer>(renderer, width, height, backend->m_surface);

@@ -325,17 +325,17 @@ void SdlRenderer::readBackFrame() {
     if (!m_lastFrame) m_lastFrame = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
     if (!m_lastFrame) return;
     if (SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, m_lastFrame->pixels, m_lastFrame->pitch) != 0)
-        log("cannot read the frame back: %s", SDL_GetError());
+        logError("cannot read the frame back: %s", SDL_GetError());
 }
 
 bool SdlRenderer::savePNG(const char* path) {
     SDL_Surface* frame = m_target ? m_target : m_lastFrame;
     if (!frame || !m_finishedFrame) {
-        log("no finished frame to save as %s", path);
+        logError("no finished frame to save as %s", path);
         return false;
     }
     if (IMG_SavePNG(frame, path) != 0) {
-        log("cannot write screenshot %s: %s", path, IMG_GetError());
+        logError("cannot write screenshot %s: %s", path, IMG_GetError());
         return false;
     }
     return true;

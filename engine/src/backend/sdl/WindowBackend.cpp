@@ -14,7 +14,7 @@ const Uint32 kVideoSystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS;
 SDL_Renderer* createRenderer(SDL_Window* window) {
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (renderer) return renderer;
-    log("no accelerated renderer (%s): drawing in software", SDL_GetError());
+    logWarning("no accelerated renderer (%s): drawing in software", SDL_GetError());
     return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
 }
 
@@ -22,20 +22,20 @@ SDL_Renderer* createRenderer(SDL_Window* window) {
 
 std::unique_ptr<WindowBackend> WindowBackend::create(int width, int height) {
     if (SDL_InitSubSystem(kVideoSystems) != 0) {
-        log("cannot open a window: %s", SDL_GetError());
+        logError("cannot open a window: %s", SDL_GetError());
         return nullptr;
     }
     std::unique_ptr<WindowBackend> backend(new WindowBackend());
     backend->m_window = SDL_CreateWindow("Insect Arena", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                          SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
     if (!backend->m_window) {
-        log("cannot open a window: %s", SDL_GetError());
+        logError("cannot open a window: %s", SDL_GetError());
         return nullptr;
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_Renderer* renderer = createRenderer(backend->m_window);
     if (!renderer) {
-        log("cannot draw into the window: %s", SDL_GetError());
+        logError("cannot draw into the window: %s", SDL_GetError());
         return nullptr;
     }
     // The game draws into a frame of the asked size; SDL scales it to the window, keeps the

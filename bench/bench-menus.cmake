@@ -1,0 +1,1 @@
+ia_add_benchmark(ScreenBuildBench SOURCES ScreenBuildBench.cpp LIBS game engine)

@@ -1,0 +1,118 @@
+// Going round every loop the buttons allow, many times (the roster pushed from the pre-game
+// panel and left by its bottom bar among them): the scene stack stays at most 3 deep and the
+// memory in use stays flat.
+
+#include <malloc.h>
+
+#include "LevelScene.h"
+#include "MenuFixture.h"
+#include "RoleScene.h"
+#include "ScreenIds.h"
+#include "ShopScence.h"
+#include "UIScene.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+// AddressSanitizer's own count of the heap in use (its allocator replaces malloc's).
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
+namespace {
+
+using namespace menus;
+
+std::size_t bytesInUse() {
+#if defined(__SANITIZE_ADDRESS__)
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    return mallinfo2().uordblks;
+#endif
+}
+
+class ScreenLoopTest : public MenuTest {
+protected:
+    void checkDepth() {
+        EXPECT_LE(stackDepth(), 3u);
+        maxDepth = std::max(maxDepth, stackDepth());
+    }
+    LevelScene* map() const { return screen<LevelScene>(); }
+    engine::ui::Widget* node(const char* place) const { return testenv::findIn(testenv::findIn(map()->mapPanel, place), "btn"); }
+
+    // home -> map -> pre-game -> battle -> win -> map -> home
+    void winLoop() {
+        ASSERT_TRUE(tapAndSettle("copyBtn"));
+        checkDepth();
+        ASSERT_TRUE(tapAndSettle(node("level1"), "node 1"));
+        ASSERT_TRUE(tapAndSettle(testenv::findIn(map()->preGamePanel, "startBtn"), "start"));
+        checkDepth();
+        ASSERT_TRUE(winBattleByScript());
+        ASSERT_TRUE(tapAndSettle(testenv::findIn(winOverlay(), "backBtn"), "win overlay's back"));
+        checkDepth();
+        ASSERT_NE(map(), nullptr);
+        ASSERT_TRUE(tapAndSettle("homeBtn"));
+        ASSERT_NE(screen<UIScene>(), nullptr);
+    }
+    RoleScene* roster() const { return screen<RoleScene>(); }
+    ShopScence* shop() const { return screen<ShopScence>(); }
+    ::testing::AssertionResult tapOn(engine::Node* root, const char* name) {
+        return tapAndSettle(testenv::findIn(root, name), name);
+    }
+
+    // home -> map -> pre-game -> the roster pushed over the map: closed, left for the shop,
+    // left for the map -> pages -> lottery, achievements, settings -> roster -> home
+    void menuLoop() {
+        ASSERT_TRUE(tapAndSettle("copyBtn"));
+        ASSERT_TRUE(tapAndSettle(node("special1"), "special node"));
+        ASSERT_TRUE(tapOn(map()->preGamePanel, "changeRole"));
+        checkDepth();
+        ASSERT_NE(roster(), nullptr);
+        ASSERT_TRUE(tapOn(roster()->rolePanel, "roleClose"));
+        ASSERT_NE(map(), nullptr);
+        ASSERT_TRUE(tapOn(map()->preGamePanel, "changeRole"));
+        ASSERT_TRUE(tapOn(roster()->rolePanel, "shopBtn"));
+        checkDepth();
+        ASSERT_NE(shop(), nullptr);
+        ASSERT_TRUE(tapOn(shop()->bankPanel, "copyBtn"));
+        ASSERT_TRUE(tapAndSettle(node("level1"), "node 1"));
+        ASSERT_TRUE(tapOn(map()->preGamePanel, "changeRole"));
+        ASSERT_TRUE(tapOn(roster()->rolePanel, "copyBtn"));
+        checkDepth();
+        ASSERT_TRUE(tapAndSettle("toRight"));
+        ASSERT_TRUE(tapAndSettle("toLeft"));
+        ASSERT_TRUE(tapAndSettle("lotteryBtn"));
+        checkDepth();
+        ASSERT_TRUE(tapAndSettle("backBtn"));
+        for (const char* panel : {"achieveBtn", "settingBtn"}) {
+            ASSERT_TRUE(tapAndSettle(panel));
+            ASSERT_TRUE(tapOn(map()->contentLayer->getChildByTag(TagSidePanel), "closeBtn"));
+        }
+        ASSERT_TRUE(tapAndSettle("roleBtn"));
+        checkDepth();
+        ASSERT_TRUE(tapOn(roster()->rolePanel, "homeBtn"));
+        ASSERT_NE(screen<UIScene>(), nullptr);
+    }
+
+    std::size_t maxDepth = 0;
+};
+
+TEST_F(ScreenLoopTest, TwoHundredRoundsKeepTheStackBoundedAndTheMemoryFlat) {
+    launch();
+    data()->setTeachingMode(2);
+    engine::Log::setSink(nullptr);
+    // Warm-up: pictures, fonts and layouts are cached once.
+    winLoop();
+    menuLoop();
+    frames(2);
+    const std::size_t before = bytesInUse();
+    for (int round = 0; round < 200 && !HasFatalFailure(); ++round) {
+        // A whole battle every tenth round keeps the run short; the menus go round every time.
+        if (round % 10 == 0) winLoop();
+        menuLoop();
+    }
+    frames(2);
+    const std::size_t after = bytesInUse();
+    EXPECT_LE(maxDepth, 3u);
+    // Flat: well under what 200 rounds would leave behind if one map or battle leaked.
+    EXPECT_LT(after, before + 1024 * 1024) << "before " << before << " after " << after;
+}
+
+}  // namespace

@@ -1,0 +1,14 @@
+ia_add_gtest(MenuTests
+  SOURCES
+    menus/ScreenModelTest.cpp
+    menus/LevelSceneTest.cpp
+    menus/SpecialLevelsTest.cpp
+    menus/LevelScreenshotTest.cpp
+    menus/ScreenLoopTest.cpp
+  LIBS game)
+ia_add_gtest(RosterShopTests
+  SOURCES
+    menus/RosterTest.cpp
+    menus/ShopTest.cpp
+    menus/RosterShopScreenshotTest.cpp
+  LIBS game)
