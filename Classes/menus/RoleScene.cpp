@@ -169,8 +169,9 @@ int RoleScene::rowOf(engine::Ref* sender) const {
 
 void RoleScene::buyAndUpdate(engine::Ref* sender, MenuTouch::Kind kind) {
     if (!MenuTouch::endedWithClick(kind)) return;
+    auto* button = dynamic_cast<engine::Node*>(sender);
+    engine::log("tag------ %d ", button ? button->getTag() : -1);
     int row = rowOf(sender);
-    engine::log("tag------ %d ", row);
     if (row < 0) return;
     const SInsectInfo& insect = insectTable[row];
     if (insect.gotNum == 0) {

@@ -1,6 +1,7 @@
-// The roster, its skill panel, the got-insect popup and both shop pages drawn offscreen at
-// three screen shapes, each to a PNG in the test's working folder (menus2-*.png) for a
-// person to look at. Every screen is reached by taps, as a player reaches it.
+// The roster, its skill panel (an owned insect's and a locked one's), the got-insect popup
+// and both shop pages drawn offscreen at three screen shapes, each to a PNG in the test's
+// working folder (menus2-*.png) for a person to look at. Every screen is reached by taps, as
+// a player reaches it.
 
 #include <filesystem>
 #include <string>
@@ -8,6 +9,7 @@
 #include "MenuFixture.h"
 #include "RoleScene.h"
 #include "ShopScence.h"
+#include "engine/ui/ScrollView.h"
 
 namespace {
 
@@ -41,20 +43,31 @@ TEST_P(RosterShopShotTest, RosterSkillPanelPopupAndShopPages) {
     shoot("roster");
 
     RoleScene* roster = screen<RoleScene>();
+    auto* list = dynamic_cast<engine::ui::ScrollView*>(testenv::findIn(roster->rolePanel, "roleScrollView"));
+    ASSERT_NE(list, nullptr);
+    engine::Node* secondCard = list->getInnerContainer()->getChildByTag(1);
     ASSERT_TRUE(tapAndSettle(testenv::findIn(roster->rolePanel, "toSkillDesc"), "first card's skills"));
     ASSERT_TRUE(tapAndSettle(testenv::findIn(roster->skillPanel, "skill2"), "second slot"));
     shoot("skills");
     ASSERT_TRUE(tapAndSettle(testenv::findIn(roster->skillPanel, "closeSkill"), "close"));
+    // An insect not owned: its skills locked, with their unlock levels.
+    ASSERT_TRUE(tapAndSettle(testenv::findIn(secondCard, "toSkillDesc"), "second card's skills"));
+    shoot("skills-locked");
+    ASSERT_TRUE(tapAndSettle(testenv::findIn(roster->skillPanel, "closeSkill"), "close"));
 
-    engine::Node* secondCard = roster->rolePanel->getChildByName("roleScrollView");
-    ASSERT_TRUE(tapAndSettle(testenv::findIn(engine::ui::findWidgetByTag(roster->rolePanel, 1), "buyBtn"), "buy"));
-    (void)secondCard;
+    ASSERT_TRUE(tapAndSettle(testenv::findIn(secondCard, "buyBtn"), "buy"));
     shoot("popup");
     ASSERT_TRUE(tapAndSettle("btn"));
 
     ASSERT_TRUE(tapAndSettle("shopBtn"));
     ASSERT_NE(screen<ShopScence>(), nullptr);
     shoot("bank");
+    // The stone packs at the list's right end, priced in money.
+    auto* bank = dynamic_cast<engine::ui::ScrollView*>(testenv::findInScene("bankList"));
+    ASSERT_NE(bank, nullptr);
+    bank->jumpToPercentHorizontal(100.f);
+    shoot("bank-end");
+    bank->jumpToPercentHorizontal(0.f);
     ASSERT_TRUE(tapAndSettle("itemShopBtn"));
     shoot("items");
 }

@@ -1,13 +1,16 @@
 // The insect roster and its skill panel as a player uses them: every press goes through the
 // engine's touch dispatch, and purchases are checked both on screen and in the stored file.
 
+#include "InsectLook.h"
 #include "LevelScene.h"
 #include "RosterFixture.h"
 #include "RosterPurchase.h"
 #include "SQLiteDB.h"
 #include "SaveFailedNotice.h"
 #include "ScreenIds.h"
+#include "UIScene.h"
 #include "engine/ui/LayoutReader.h"
+#include "engine/ui/LoadingBar.h"
 
 namespace {
 
@@ -22,7 +25,113 @@ protected:
         EXPECT_TRUE(tapAndSettle(onCard(roster, row, "toSkillDesc"), "card's skills"));
         return roster->skillPanel;
     }
+    static float bar(engine::Node* root, const char* name) {
+        auto* found = dynamic_cast<engine::ui::LoadingBar*>(testenv::findIn(root, name));
+        return found ? found->getPercent() : -1.f;
+    }
 };
+
+struct CardCase {
+    int row;
+    int level;
+    int step;  // the level step the bars use
+    bool secondLook;
+};
+
+TEST_F(RoleSceneTest, ACardsNameBarsAndPriceFollowItsLevel) {
+    const CardCase cases[] = {
+        {2, 0, 1, false},    // not owned: the bars of level 2, the stone price
+        {3, 1, 0, false},    // the bars of the base values, the first raise's gold
+        {4, 14, 13, false},  // the first name up to level 14
+        {5, 15, 14, true},   // the second from level 15 on
+    };
+    RoleScene* roster = openRoster([&cases](SInsectInfo* insects) {
+        for (const CardCase& c : cases) insects[c.row].gotNum = c.level;
+        // The stored choice names an insect not owned: no card carries the flag.
+        SettingsKeys::setInt(SettingsKeys::CurrentInsect, 2);
+    });
+    ASSERT_NE(roster, nullptr);
+    for (const CardCase& c : cases) {
+        SCOPED_TRACE(c.row);
+        const SInsectInfo& insect = roster->insectTable[c.row];
+        engine::Node* found = card(roster, c.row);
+        EXPECT_EQ(text(found, "roleLevel"), std::to_string(c.level));
+        EXPECT_EQ(text(found, "roleName"), c.secondLook ? insect.supperName : insect.nickName);
+        EXPECT_FLOAT_EQ(bar(found, "mBar"), float((insect.m + insect.ma * c.step) / 11 * 100));
+        EXPECT_FLOAT_EQ(bar(found, "vBar"), float((insect.v0 + insect.va * c.step) / 65 * 100));
+        EXPECT_FLOAT_EQ(bar(found, "fBar"), float((insect.friction + insect.fa * c.step) / 38 * 100));
+        const int price = c.level == 0 ? insect.price : RosterPurchase::levelUpCost(insect, c.level);
+        EXPECT_EQ(text(found, "price"), std::to_string(price));
+    }
+    for (int row = 0; row < 8; ++row) EXPECT_FALSE(shown(card(roster, row), "outFlag")) << row;
+    // Level 0 activates nothing, even a skill that unlocks at level 1.
+    const SInsectInfo& ant = roster->insectTable[2];
+    ASSERT_EQ(data()->getSkillInfoById(ant.skill1).allowLevel, 1) << "the seed's first army-ant skill unlocks at level 1";
+    EXPECT_EQ(ant.lvSkill1, 0);
+    EXPECT_EQ(skillIcon(card(roster, 2), 1)->getColor(), engine::Color3B(100, 100, 100));
+}
+
+TEST_F(RoleSceneTest, NoSeedInsectOverfillsABarUpToTheTopLevel) {
+    launch();
+    for (int row = 0; row < 8; ++row) {
+        for (int level : {0, 1, RosterPurchase::kTopLevel}) {
+            SInsectInfo insect = data()->getInsectInfo()[row];
+            insect.gotNum = level;
+            const InsectLook::StatBars bars = InsectLook::statBars(insect);
+            for (double percent : {bars.mass, bars.speed, bars.friction}) {
+                EXPECT_GT(percent, 0.0) << "row " << row << " level " << level;
+                EXPECT_LE(percent, 100.0) << "row " << row << " level " << level;
+            }
+        }
+    }
+}
+
+struct BarCase {
+    bool fromShop;
+    const char* button;
+    std::size_t clicks;  // counting the shop's own page-tab click at its set-up
+    int sceneId;         // the screen shown afterwards; 0: the home screen
+    int toShop, showRole;  // the keys afterwards (set to 7 before the press)
+};
+void PrintTo(const BarCase& c, std::ostream* os) { *os << (c.fromShop ? "shop " : "roster ") << c.button; }
+
+TEST_F(RoleSceneTest, BottomBarsOfTheRosterAndTheShop) {
+    const BarCase cases[] = {
+        {false, "roleBtn", 0, SceneRoster, 7, 7},    // nothing at all
+        {false, "shopBtn", 1, SceneShop, 1, 7},      // no click of its own
+        {false, "homeBtn", 1, 0, 7, 7},
+        {false, "copyBtn", 1, SceneLevelMap, 7, 7},
+        {true, "shopBtn", 0, SceneShop, 7, 7},       // nothing at all
+        {true, "roleBtn", 1, SceneRoster, 7, 0},
+        {true, "homeBtn", 1, 0, 7, 7},
+        {true, "copyBtn", 1, SceneLevelMap, 7, 7},
+    };
+    launch();
+    for (const BarCase& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c));
+        engine::Director::getInstance()->replaceScene(UIScene::createScene());
+        frames(2);
+        ASSERT_TRUE(tapAndSettle(c.fromShop ? "shopBtn" : "roleBtn"));
+        engine::Node* before = scene()->getChildByTag(c.fromShop ? SceneShop : SceneRoster);
+        ASSERT_NE(before, nullptr);
+        SettingsKeys::setInt(SettingsKeys::ToShop, 7);
+        SettingsKeys::setInt(SettingsKeys::ShowRole, 7);
+        engine::AudioPlayer::getInstance()->clearHistory();
+        ASSERT_TRUE(testenv::tap(testenv::findIn(before, c.button), c.button));
+        EXPECT_EQ(clicks(), c.clicks);
+        frames(40);
+        if (c.sceneId == 0)
+            EXPECT_NE(screen<UIScene>(), nullptr);
+        else
+            EXPECT_NE(scene()->getChildByTag(c.sceneId), nullptr);
+        if (c.sceneId == (c.fromShop ? SceneShop : SceneRoster)) {
+            EXPECT_EQ(scene()->getChildByTag(c.sceneId), before) << "the same screen stays";
+        }
+        EXPECT_EQ(SettingsKeys::getInt(SettingsKeys::ToShop), c.toShop);
+        EXPECT_EQ(SettingsKeys::getInt(SettingsKeys::ShowRole), c.showRole);
+        EXPECT_EQ(stackDepth(), 1u);
+    }
+}
 
 TEST_F(RoleSceneTest, BuyingAnInsectTakesExactlyItsPriceInStonesAndShowsThePopup) {
     RoleScene* roster = openRoster();
@@ -282,6 +391,27 @@ TEST_F(RoleSceneTest, APurchaseThatCannotBeStoredChangesNothingAndSaysSo) {
     EXPECT_EQ(roster->getChildByTag(TagGotInsect), nullptr);
     EXPECT_NE(scene()->getChildByName(SaveFailedNotice::Name), nullptr);
     EXPECT_EQ(text(card(roster, 1), "roleLevel"), "0");
+
+    // Neither is a raise paid for, of the insect or of its skill.
+    scene()->removeChildByName(SaveFailedNotice::Name);
+    const SInsectInfo& beetle = roster->insectTable[0];
+    ASSERT_TRUE(data()->setIntValue("keldor", 100000));
+    ASSERT_TRUE(tapAndSettle(onCard(roster, 0, "buyBtn"), "raise"));
+    EXPECT_EQ(data()->getIntValue("keldor"), 100000);
+    EXPECT_EQ(storedValue("keldor"), "100000");
+    EXPECT_EQ(beetle.gotNum, 1);
+    EXPECT_EQ(text(card(roster, 0), "roleLevel"), "1");
+    EXPECT_NE(scene()->getChildByName(SaveFailedNotice::Name), nullptr);
+
+    scene()->removeChildByName(SaveFailedNotice::Name);
+    const int skillLevel = beetle.lvSkill1;
+    Widget* panel = openSkills(roster, 0);
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(tapAndSettle(testenv::findIn(panel, "buyBtn"), "skill raise"));
+    EXPECT_EQ(data()->getIntValue("keldor"), 100000);
+    EXPECT_EQ(beetle.lvSkill1, skillLevel);
+    EXPECT_EQ(text(panel, "levelTxt"), "Lv " + data()->getKeyValue("fenHao") + " " + std::to_string(skillLevel));
+    EXPECT_NE(scene()->getChildByName(SaveFailedNotice::Name), nullptr);
 }
 
 TEST_F(RoleSceneTest, RosterPushedFromThePreGamePanelKeepsTheStackBounded) {

@@ -7,7 +7,10 @@
 
 #include "LevelScene.h"
 #include "RosterFixture.h"
+#include "SQLiteDB.h"
+#include "SaveFailedNotice.h"
 #include "ScreenIds.h"
+#include "UIScene.h"
 #include "engine/ui/Button.h"
 
 namespace {
@@ -44,6 +47,19 @@ protected:
         bringIntoView(view, found);
         return testenv::findIn(found, "buyBtn");
     }
+    // A shop table of 14 rows from `firstId` on: all on one page, the other list empty.
+    void expectOnlyOneListFilled(int firstId) {
+        std::vector<std::string> rows;
+        for (int id = firstId; id < firstId + 14; ++id) rows.push_back("(" + std::to_string(id) + ", '1', 1, 2, 'Row', 'x')");
+        launchWithShopRows(rows);
+        ShopScence* shop = openShop();
+        ASSERT_NE(shop, nullptr);
+        engine::ui::ScrollView* empty = firstId >= 300 ? bankList(shop) : itemList(shop);
+        engine::ui::ScrollView* full = firstId >= 300 ? itemList(shop) : bankList(shop);
+        EXPECT_TRUE(empty->getChildren().empty());
+        EXPECT_EQ(full->getChildren().size(), 14u);
+        EXPECT_FLOAT_EQ(full->getInnerContainerSize().width, 14 * 235.f);
+    }
 };
 
 struct PayCase {
@@ -71,6 +87,7 @@ TEST_F(ShopTest, RowsAreBoughtByIdFirstThenByPayType) {
         {101, +300, -5, nullptr, "5", "stone.png"},       // stones exchanged for gold
         {102, 0, 0, nullptr, "7", "gold.png"},            // a gold row that is no item: nothing
         {103, 0, +25, nullptr, "$0.99", nullptr},         // money: credited, no check, no charge
+        {103, 0, +25, nullptr, "$0.99", nullptr},         // ... on every press
         {104, +100, -12, nullptr, "12abc", "stone.png"},  // the price's leading number
         {105, +100, 0, nullptr, "abc", "stone.png"},      // no leading digit: costs 0
         {106, +10, +5, nullptr, "-5", "stone.png"},       // a negative price is paid as such
@@ -144,15 +161,57 @@ TEST_F(ShopTest, ShortageShowsTheShopsOwnAlertWhoseButtonSwitchesToTheBankPage) 
     EXPECT_EQ(text(card(itemList(shop), 304), "gotNum"), "1");
 }
 
-TEST_F(ShopTest, AListWithoutRowsHoldsNoCard) {
-    std::vector<std::string> items;
-    for (int id = 300; id < 314; ++id) items.push_back("(" + std::to_string(id) + ", '1', 1, 2, 'Item', 'x')");
-    launchWithShopRows(items);
+TEST_F(ShopTest, WithoutItemRowsTheBankListHoldsEveryCard) { expectOnlyOneListFilled(100); }
+
+TEST_F(ShopTest, WithoutBankRowsTheItemListHoldsEveryCard) { expectOnlyOneListFilled(300); }
+
+TEST_F(ShopTest, TheStoredShopTypeChoosesThePageAndAStoneShortageKeepsTheBankAtItsEnd) {
+    launch();
+    struct Start {
+        int shopType;
+        bool items;     // opens on the item page
+        bool rightEnd;  // the bank list scrolled to its right end
+    };
+    for (const Start& start : {Start{0, false, false}, Start{2, false, true}, Start{3, true, false}}) {
+        SCOPED_TRACE(start.shopType);
+        engine::Director::getInstance()->replaceScene(UIScene::createScene());
+        frames(2);
+        SettingsKeys::setInt(SettingsKeys::ShopType, start.shopType);
+        ShopScence* shop = openShop();
+        ASSERT_NE(shop, nullptr);
+        EXPECT_EQ(itemList(shop)->getPosition() == ShopScence::normalVec2, start.items);
+        EXPECT_EQ(bankList(shop)->getPosition() == ShopScence::normalVec2, !start.items);
+        EXPECT_EQ(testenv::findIn(shop->bankPanel, "itemShopBtn")->isTouchEnabled(), !start.items);
+        engine::ui::ScrollView* bank = bankList(shop);
+        const float rightEnd = bank->getContentSize().width - bank->getInnerContainerSize().width;
+        if (!start.items) {
+            EXPECT_FLOAT_EQ(bank->getInnerContainerPosition().x, start.rightEnd ? rightEnd : 0.f);
+            ASSERT_TRUE(tapAndSettle(testenv::findIn(shop->bankPanel, "itemShopBtn"), "item tab"));
+        }
+        // Every later press of the bank tab scrolls the same way: the shop never resets the type.
+        bank->jumpToPercentHorizontal(50.f);
+        ASSERT_TRUE(tapAndSettle(testenv::findIn(shop->bankPanel, "bankShopBtn"), "bank tab"));
+        EXPECT_FLOAT_EQ(bank->getInnerContainerPosition().x, start.rightEnd ? rightEnd : 0.f);
+        EXPECT_EQ(SettingsKeys::getInt(SettingsKeys::ShopType), start.shopType);
+    }
+}
+
+TEST_F(ShopTest, APurchaseThatCannotBeStoredChangesNothingAndSaysSo) {
+    launch();
+    ASSERT_TRUE(data()->setIntValue("keldor", 1000));
     ShopScence* shop = openShop();
     ASSERT_NE(shop, nullptr);
-    EXPECT_TRUE(bankList(shop)->getChildren().empty());
-    EXPECT_EQ(itemList(shop)->getChildren().size(), 14u);
-    EXPECT_FLOAT_EQ(itemList(shop)->getInnerContainerSize().width, 14 * 235.f);
+    // The magnet's count cannot be written: its gold must not be paid either.
+    SQLiteDB::sharedSQLiteDB()->ExcuteNonQuery(
+        "create trigger noMagnet before update on keyValue when old.key = 'magnet' begin select raise(abort, 'full disk'); end;");
+    ASSERT_TRUE(tapAndSettle(buyButton(shop, 301), "magnet"));
+    EXPECT_EQ(data()->getIntValue("keldor"), 1000);
+    EXPECT_EQ(storedValue("keldor"), "1000");
+    EXPECT_EQ(data()->getIntValue("magnet"), 0);
+    EXPECT_EQ(text(card(itemList(shop), 301), "gotNum"), "0");
+    EXPECT_EQ(text(shop->topBar, "goldNum"), "1000");
+    EXPECT_EQ(alert(), nullptr);
+    EXPECT_NE(scene()->getChildByName(SaveFailedNotice::Name), nullptr);
 }
 
 TEST_F(ShopTest, AShopOverTheRosterClosesBackToItAndRedrawsItsCounters) {
