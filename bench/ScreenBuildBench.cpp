@@ -101,6 +101,8 @@ void BM_BuildScreen(benchmark::State& state, const char* screen) {
         // The skill panel of the first insect, over a roster on show.
         measure(state, [] {
             auto* roster = static_cast<RoleScene*>(engine::Director::getInstance()->getRunningScene()->getChildByTag(101));
+            // The last round's panel was taken away untimed, behind the roster's back.
+            roster->skillPanel = nullptr;
             roster->showDesc(engine::ui::findWidgetByName(roster->rolePanel, "toSkillDesc"), engine::ui::Widget::TouchEventType::ENDED);
             return static_cast<engine::Node*>(roster->skillPanel);
         }, [] { show(RoleScene::createScene()); });
