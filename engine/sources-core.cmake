@@ -3,6 +3,7 @@ set(ENGINE_CORE_SOURCES
   src/Ref.cpp
   src/Node.cpp
   src/Sprite.cpp
+  src/ParticleSystem.cpp
   src/RenderCacheNode.cpp
   src/Layer.cpp
   src/Scene.cpp

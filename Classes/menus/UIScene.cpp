@@ -15,9 +15,11 @@
 #include "engine/Animation.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
+#include "engine/ParticleSystem.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrame.h"
+#include "engine/Texture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/LayoutReader.h"
 
@@ -29,6 +31,7 @@ constexpr int kBottomBarTag = 2;
 constexpr int kLeftCornerTag = 3;
 constexpr int kRightCornerTag = 4;
 constexpr int kFlyTag = 98;
+constexpr int kParticleZOrder = 10;
 
 void moveBy(engine::Node* node, float dx, float dy) {
     if (node) node->setPosition(node->getPositionX() + dx, node->getPositionY() + dy);
@@ -117,6 +120,31 @@ void UIScene::menuLevel(engine::Ref*, TouchType type) {
     if (type != TouchType::ENDED) return;
     SoundControl::getInstance()->playButtonClick();
     ScreenFlow::replaceWithLevelMap();
+}
+
+engine::ParticleSystem* UIScene::particleInit() {
+    constexpr int kParticles = 50;
+    constexpr float kLife = 0.5f;
+    engine::ParticleSystem* emitter = engine::ParticleSystem::create(kParticles);
+    emitter->setTexture(engine::TextureCache::getInstance()->addImage("point.png"));
+    emitter->setDuration(engine::ParticleSystem::DURATION_INFINITY);
+    emitter->setLife(kLife);
+    emitter->setStartRadius(4.f);
+    emitter->setStartRadiusVar(1.f);
+    emitter->setEndRadius(engine::ParticleSystem::END_RADIUS_EQUAL_TO_START);
+    emitter->setRotatePerSecond(100.f);
+    emitter->setAngle(90.f);
+    emitter->setStartColor({0.f, 0.8f, 0.9f, 1.f});
+    emitter->setStartColorVar({0.f, 0.f, 0.f, 1.f});
+    emitter->setEndColor({1.f, 1.f, 1.f, 0.1f});
+    emitter->setEndColorVar({0.f, 0.f, 0.f, 0.1f});
+    emitter->setStartSize(10.f);
+    emitter->setStartSizeVar(1.f);
+    emitter->setEndSize(0.f);
+    emitter->setEmissionRate(kParticles / kLife);
+    emitter->setBlendAdditive(false);
+    addChild(emitter, kParticleZOrder);
+    return emitter;
 }
 
 engine::Action* UIScene::MyPathFun(float a, float b, float c) {

@@ -7,6 +7,7 @@
 
 namespace engine {
 class Action;
+class ParticleSystem;
 class Scene;
 namespace ui {
 class Button;
@@ -25,6 +26,7 @@ public:
     void menuLevel(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
 
     // Members no widget reaches.
+    engine::ParticleSystem* particleInit();
     engine::Action* MyPathFun(float a, float b, float c);
     void menuShowLevels(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
     void optionHandler(engine::Ref* sender, engine::ui::Widget::TouchEventType type);

@@ -4,6 +4,7 @@ ia_add_gtest(EngineCoreTests
     engine/ActionTimingTest.cpp
     engine/SchedulerTest.cpp
     engine/NodeTest.cpp
+    engine/ParticleSystemTest.cpp
     engine/EventDispatcherTest.cpp
     engine/DirectorTest.cpp
   LIBS engine)
