@@ -12,11 +12,13 @@
 #include "engine/FileUtils.h"
 #include "engine/GLView.h"
 #include "engine/Layer.h"
+#include "engine/ParticleSystem.h"
 #include "engine/RenderCacheNode.h"
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrame.h"
+#include "engine/Texture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TextBMFont.h"
 
@@ -403,4 +405,40 @@ TEST_F(OffscreenRenderTest, PicturesOffTheFrameAreSkippedAndPartlyVisibleOnesDra
     EXPECT_TRUE(near(shot.at(940, 300), kRed));
     EXPECT_TRUE(near(shot.at(959, 300), kRed));
     EXPECT_TRUE(near(shot.at(10, 300), Color4B(0, 0, 0, 255)));
+}
+
+// An emitter after a second: its particles trail 50 degrees of a circle from straight up,
+// counter-clockwise, turning from cyan to a faint white.
+TEST_F(OffscreenRenderTest, AParticleEmitterDrawsAnArcOfFadingParticles) {
+    Picture dot(8, 8);
+    dot.fill(0, 0, 8, 8, kWhite);
+    ASSERT_TRUE(dot.save(m_res + "dot.png"));
+    Scene* scene = Scene::create();
+    scene->addChild(LayerColor::create(kBackground, 960, 640));
+    ParticleSystem* emitter = ParticleSystem::create(50);
+    emitter->setTexture(TextureCache::getInstance()->addImage("dot.png"));
+    emitter->setPosition(480, 320);
+    emitter->setLife(0.5f);
+    emitter->setEmissionRate(100.f);
+    emitter->setAngle(90.f);
+    emitter->setStartRadius(150.f);
+    emitter->setRotatePerSecond(100.f);
+    emitter->setStartColor({0.f, 0.8f, 0.9f, 1.f});
+    emitter->setEndColor({1.f, 1.f, 1.f, 0.1f});
+    emitter->setStartSize(24.f);
+    emitter->setEndSize(4.f);
+    scene->addChild(emitter);
+    Director::getInstance()->runWithScene(scene);
+    frames(60);
+    Shot shot(shotOf(m_res, "particles"));
+    ASSERT_TRUE(shot.ok());
+    Color4B born = shot.at(480, 470);
+    EXPECT_LT(born.r, 100);
+    EXPECT_GT(born.g, 150);
+    EXPECT_GT(born.b, 170);
+    // Older particles further round the circle, still drawn over the backdrop.
+    EXPECT_FALSE(near(shot.at(405, 450), kBackground));
+    EXPECT_TRUE(near(shot.at(480, 320), kBackground));
+    EXPECT_TRUE(near(shot.at(480, 170), kBackground));
+    EXPECT_TRUE(near(shot.at(555, 450), kBackground));
 }

@@ -5,6 +5,7 @@ ia_add_gtest(MenuTests
     menus/SpecialLevelsTest.cpp
     menus/LevelScreenshotTest.cpp
     menus/ScreenLoopTest.cpp
+    menus/UISceneTest.cpp
   LIBS game)
 ia_add_gtest(RosterShopTests
   SOURCES

@@ -31,6 +31,7 @@ public:
         float r = 0.f, g = 0.f, b = 0.f, a = 0.f;
     };
 
+    /// A living particle; position, angle and radius are around the node's origin, the deltas per second.
     struct Particle {
         Vec2 position;
         float angle = 0.f;
