@@ -6,10 +6,12 @@
 #include <algorithm>
 #include <chrono>
 #include <numeric>
+#include <thread>
 
 #include "BattleSeed.h"
 #include "BattleSceneFixture.h"
 #include "BusyLevel.h"
+#include "engine/Texture.h"
 #include "engine/ActionManager.h"
 #include "engine/AudioPlayer.h"
 #include "engine/Scheduler.h"
@@ -114,7 +116,15 @@ TEST_F(BattleLongRunTest, FiftyBattlesInOneProcessLeaveTheTablesAndTheMemoryFlat
         playAndLose(60);
         ASSERT_EQ(game->battleState, BattleOver) << "battle " << battle;
         frames(30);
-        if (battle == 10) tenth = measure();
+        if (battle == 10) {
+            // The battle art decoded in the background fills the picture cache once; on a busy
+            // machine it may still be arriving here, and a cache filling is not a leak.
+            while (engine::TextureCache::getInstance()->hasPendingPreloads()) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                frames(1);
+            }
+            tenth = measure();
+        }
     }
     // The last battle is replaced too, so that the two counts see the same moment.
     director->replaceScene(engine::Scene::create());
