@@ -2,11 +2,13 @@
 # at build time. Each family is its own command so that ninja runs them in parallel; a
 # stamp per family keeps a rebuild without changes from drawing anything.
 pkg_check_modules(CAIRO REQUIRED IMPORTED_TARGET cairo cairo-ft freetype2)
+pkg_check_modules(LIBPNG REQUIRED IMPORTED_TARGET libpng)
 find_program(IA_LAME lame REQUIRED)
 
 add_executable(ia_artgen
   artgen/Main.cpp
   artgen/Draw.cpp
+  artgen/FastPng.cpp
   artgen/SheetWriter.cpp
   artgen/InsectPainter.cpp
   artgen/InsectArt.cpp
@@ -23,7 +25,7 @@ add_executable(ia_artgen
   artgen/MapArt.cpp
   artgen/FontArt.cpp
   artgen/RosterShopArt.cpp)
-target_link_libraries(ia_artgen PRIVATE PkgConfig::CAIRO ia_warnings)
+target_link_libraries(ia_artgen PRIVATE PkgConfig::CAIRO PkgConfig::LIBPNG ia_warnings)
 
 add_executable(ia_soundgen soundgen/SoundGen.cpp soundgen/Synth.cpp)
 target_link_libraries(ia_soundgen PRIVATE ia_warnings)

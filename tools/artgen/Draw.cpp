@@ -1,4 +1,5 @@
 #include "Draw.h"
+#include "FastPng.h"
 
 #include <cairo-ft.h>
 #include <ft2build.h>
@@ -49,8 +50,7 @@ void Canvas::save(const std::string& path) const {
     std::filesystem::path p(path);
     if (p.has_parent_path()) std::filesystem::create_directories(p.parent_path());
     cairo_surface_flush(m_surface);
-    if (cairo_surface_write_to_png(m_surface, path.c_str()) != CAIRO_STATUS_SUCCESS)
-        throw std::runtime_error("cannot write " + path);
+    writeFastPng(m_surface, path);
 }
 
 void setColor(cairo_t* cr, const Rgb& c) { cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a); }
