@@ -32,6 +32,9 @@ public:
     virtual void prepare(const Texture& texture) {}
     /// Output pixels per design pixel along x and y (set at the start of each frame).
     virtual Vec2 pixelScale() const { return Vec2(1.f, 1.f); }
+    /// The design point on the output pixel corner nearest to `design`; a renderer without
+    /// pixels returns it unchanged.
+    virtual Vec2 snapToPixel(const Vec2& design) const { return design; }
     /// A picture of the given size in output pixels to draw into; nullptr when the renderer
     /// has none of that size.
     virtual std::unique_ptr<RenderTarget> createTarget(int pixelsWide, int pixelsHigh) { return nullptr; }

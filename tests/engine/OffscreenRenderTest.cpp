@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "EngineTestEnv.h"
+#include "Screenshot.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/GLView.h"
@@ -49,30 +50,7 @@ private:
     SDL_Surface* m_surface;
 };
 
-// A screenshot read back, addressed in design coordinates (y up).
-class Shot {
-public:
-    explicit Shot(const std::string& path) {
-        if (SDL_Surface* loaded = IMG_Load(path.c_str())) {
-            m_surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-            SDL_FreeSurface(loaded);
-        }
-    }
-    ~Shot() {
-        if (m_surface) SDL_FreeSurface(m_surface);
-    }
-    bool ok() const { return m_surface != nullptr; }
-    int width() const { return m_surface->w; }
-    int height() const { return m_surface->h; }
-    Color4B at(int x, int y) const {
-        int row = m_surface->h - 1 - y;
-        const uint8_t* p = static_cast<const uint8_t*>(m_surface->pixels) + row * m_surface->pitch + x * 4;
-        return Color4B(p[0], p[1], p[2], p[3]);
-    }
-
-private:
-    SDL_Surface* m_surface = nullptr;
-};
+using Shot = uitest::Screenshot;
 
 ::testing::AssertionResult near(const Color4B& actual, const Color4B& expected) {
     auto close = [](int a, int b) { return std::abs(a - b) <= 8; };

@@ -12,6 +12,7 @@
 
 #include "EngineTestEnv.h"
 #include "Renderer.h"
+#include "Screenshot.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
 #include "engine/Texture.h"

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 
@@ -5,6 +6,7 @@
 #include "engine/GLView.h"
 #include "engine/Layer.h"
 #include "engine/Runtime.h"
+#include "engine/ui/ImageView.h"
 #include "engine/ui/LayoutReader.h"
 #include "engine/ui/ScrollView.h"
 
@@ -18,18 +20,7 @@ const Color4B kRed{255, 0, 0, 255};
 const Color4B kMagenta{255, 0, 255, 255};
 
 // One pixel of a saved screenshot, in design coordinates (y up).
-Color4B pixelAt(const std::string& png, int x, int y) {
-    Color4B c(0, 0, 0, 0);
-    SDL_Surface* loaded = IMG_Load(png.c_str());
-    if (!loaded) return c;
-    if (SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0)) {
-        const auto* p = static_cast<const uint8_t*>(rgba->pixels) + (rgba->h - 1 - y) * rgba->pitch + x * 4;
-        c = Color4B(p[0], p[1], p[2], p[3]);
-        SDL_FreeSurface(rgba);
-    }
-    SDL_FreeSurface(loaded);
-    return c;
-}
+Color4B pixelAt(const std::string& png, int x, int y) { return uitest::Screenshot(png).at(x, y); }
 
 ::testing::AssertionResult looksLike(const Color4B& actual, const Color4B& expected) {
     auto close = [](int a, int b) { return std::abs(a - b) <= 8; };
@@ -93,6 +84,70 @@ TEST_F(WidgetRenderTest, LayoutWidgetsDrawTheirPartsAndClip) {
     EXPECT_TRUE(looksLike(pixelAt(shot, 415, 325), kBackground)) << "clipped on the right";
     EXPECT_TRUE(looksLike(pixelAt(shot, 625, 325), Color4B(0, 255, 0, 255)));
     EXPECT_TRUE(looksLike(pixelAt(shot, 800, 325), Color4B(150, 0, 150, 255))) << "not bright: darkened";
+}
+
+// Sliced and plain pictures of one flat colour at fractional scales and offsets: every pixel
+// inside them must have that colour, with no line where two slices or two pictures meet.
+TEST_F(WidgetRenderTest, PicturesShowNoSeamsAtFractionalScales) {
+    GLView* view = GLView::create("Seam test");
+    view->setDesignResolutionSize(960, 640, ResolutionPolicy::FIXED_HEIGHT);
+    Director::getInstance()->setOpenGLView(view);
+    const Color4B flat(0xcc, 0x66, 0x33, 0xff);
+    std::string picture = uitest::writePng(m_dataDir, "flat.png", 30, 30, flat);
+    struct Case {
+        float scale;
+        Vec2 position;
+        Size size;
+        bool sliced;
+    };
+    const Case cases[] = {
+        {1.125f, Vec2(20.5f, 20.5f), Size(93.3f, 41.7f), true},   {1.3333f, Vec2(160.3f, 20.7f), Size(77.f, 53.f), true},
+        {0.8f, Vec2(300.7f, 20.25f), Size(120.9f, 60.1f), true},  {1.7f, Vec2(440.25f, 20.4f), Size(50.5f, 35.5f), true},
+        {2.25f, Vec2(600.6f, 20.6f), Size(64.f, 44.f), true},     {1.125f, Vec2(20.5f, 300.5f), Size(30.f, 30.f), false},
+        {1.3333f, Vec2(300.3f, 300.7f), Size(30.f, 30.f), false}, {0.7f, Vec2(600.7f, 300.3f), Size(30.f, 30.f), false},
+    };
+    const int kPlainInARow = 4;
+    Scene* scene = Scene::create();
+    scene->addChild(LayerColor::create(kBackground, 960, 640));
+    for (const Case& c : cases) {
+        Node* holder = Node::create();
+        holder->setPosition(c.position);
+        holder->setScale(c.scale);
+        scene->addChild(holder);
+        for (int i = 0; i < (c.sliced ? 1 : kPlainInARow); ++i) {
+            ui::ImageView* image = ui::ImageView::create(picture);
+            image->setAnchorPoint(Vec2());
+            image->setPosition(Vec2(30.f * float(i), 0.f));
+            if (c.sliced) {
+                image->setScale9Enabled(true);
+                image->setCapInsets(Rect(10, 10, 10, 10));
+                image->setContentSize(c.size);
+            }
+            holder->addChild(image);
+        }
+    }
+    Director::getInstance()->runWithScene(scene);
+    frames(2);
+    std::string path = m_dataDir + "seams.png";
+    ASSERT_TRUE(Runtime::saveScreenshot(path));
+    uitest::Screenshot shot(path);
+    ASSERT_TRUE(shot.ok());
+    for (const Case& c : cases) {
+        float wide = c.size.width * c.scale * float(c.sliced ? 1 : kPlainInARow), high = c.size.height * c.scale;
+        // Pixels wholly inside, less one at each border that rounding may give either way.
+        int x0 = int(std::ceil(c.position.x)) + 1, x1 = int(std::floor(c.position.x + wide)) - 1;
+        int y0 = int(std::ceil(c.position.y)) + 1, y1 = int(std::floor(c.position.y + high)) - 1;
+        int wrong = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) {
+                Color4B got = shot.at(x, y);
+                if (got.r != flat.r || got.g != flat.g || got.b != flat.b) {
+                    if (wrong++ == 0) ADD_FAILURE() << "scale " << c.scale << ": pixel (" << x << ", " << y << ") is ("
+                                                    << int(got.r) << "," << int(got.g) << "," << int(got.b) << ")";
+                }
+            }
+        EXPECT_EQ(wrong, 0) << "scale " << c.scale << (c.sliced ? ", sliced" : ", plain pictures in a row");
+    }
 }
 
 }  // namespace

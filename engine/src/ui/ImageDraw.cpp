@@ -52,8 +52,15 @@ void loadImageInto(const std::string& name, TextureResType type, Texture*& textu
 
 void drawImagePart(Renderer& renderer, const AffineTransform& transform, const ImageRef& image, const Rect& part,
                    const Rect& quad, const Color4B& color) {
-    if (!image.texture || part.size.width <= 0.f || part.size.height <= 0.f) return;
     if (quad.size.width <= 0.f || quad.size.height <= 0.f) return;
+    Vec2 corners[4];
+    worldCorners(transform, quad, corners);
+    drawImageCorners(renderer, image, part, corners, color);
+}
+
+void drawImageCorners(Renderer& renderer, const ImageRef& image, const Rect& part, const Vec2 corners[4],
+                      const Color4B& color) {
+    if (!image.texture || part.size.width <= 0.f || part.size.height <= 0.f) return;
     Rect source;
     if (image.rotated) {
         // Stored turned clockwise: the picture's point (u, v) sits at (height - v, u) in the texture.
@@ -64,8 +71,6 @@ void drawImagePart(Renderer& renderer, const AffineTransform& transform, const I
         source = Rect(image.rect.origin.x + part.origin.x, image.rect.origin.y + part.origin.y, part.size.width,
                       part.size.height);
     }
-    Vec2 corners[4];
-    worldCorners(transform, quad, corners);
     renderer.drawTexture(*image.texture, source, image.rotated, corners, color);
 }
 

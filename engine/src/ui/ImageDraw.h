@@ -38,6 +38,9 @@ void loadImageInto(const std::string& name, TextureResType type, Texture*& textu
 /// rectangle `quad` (y up).
 void drawImagePart(Renderer& renderer, const AffineTransform& transform, const ImageRef& image, const Rect& part,
                    const Rect& quad, const Color4B& color);
+/// Draws `part` of the picture onto a quad given by its world corners (as Renderer::drawTexture).
+void drawImageCorners(Renderer& renderer, const ImageRef& image, const Rect& part, const Vec2 corners[4],
+                      const Color4B& color);
 /// The colour a widget draws its picture with: its tint, darkened when not bright.
 Color4B displayColor(const Color3B& tint, bool bright, uint8_t opacity);
 

@@ -69,18 +69,28 @@ void Scale9Image::draw(Renderer& renderer, const AffineTransform& transform, uin
     Spans columns = splitSide(imageSize.width, insets.origin.x, insets.size.width, m_contentSize.width);
     // Rows: the source runs top-down, the target bottom-up, so the top cap lands at the top.
     Spans rows = splitSide(imageSize.height, insets.origin.y, insets.size.height, m_contentSize.height);
+    float top[4];
+    for (int k = 0; k < 4; ++k) top[k] = m_contentSize.height - rows.target[k];
+    // Every slice edge is placed once, so that neighbours share it exactly: placed on its own
+    // per slice, a shared edge can round to different pixels and leave a gap or an overlap.
+    const bool upright = transform.b == 0.f && transform.c == 0.f;
+    Vec2 grid[4][4];
+    for (int k = 0; k < 4; ++k)
+        for (int i = 0; i < 4; ++i) {
+            Vec2 world = transform.apply(Vec2(columns.target[i], top[k]));
+            grid[k][i] = upright ? renderer.snapToPixel(world) : world;
+        }
     for (int row = 0; row < 3; ++row) {
+        if (top[row] <= top[row + 1]) continue;
         float srcY = rows.source[row];
         float srcH = rows.source[row + 1] - srcY;
-        float dstTop = m_contentSize.height - rows.target[row];
-        float dstH = rows.target[row + 1] - rows.target[row];
         for (int col = 0; col < 3; ++col) {
+            if (columns.target[col + 1] <= columns.target[col]) continue;
+            const Vec2 corners[4] = {grid[row + 1][col], grid[row + 1][col + 1], grid[row][col + 1], grid[row][col]};
+            if (corners[0] == corners[1] || corners[0] == corners[3]) continue;  // less than a pixel
             float srcX = columns.source[col];
             float srcW = columns.source[col + 1] - srcX;
-            float dstX = columns.target[col];
-            float dstW = columns.target[col + 1] - dstX;
-            detail::drawImagePart(renderer, transform, image, Rect(srcX, srcY, srcW, srcH),
-                                  Rect(dstX, dstTop - dstH, dstW, dstH), color);
+            detail::drawImageCorners(renderer, image, Rect(srcX, srcY, srcW, srcH), corners, color);
         }
     }
 }

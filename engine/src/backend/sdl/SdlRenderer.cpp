@@ -18,6 +18,14 @@ SDL_Color toSdl(const Color4B& c) { return SDL_Color{c.r, c.g, c.b, c.a}; }
 
 const int kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
 
+// The rectangle from a bottom-left to a top-right corner (output pixels, y down), its edges
+// rounded to whole pixels.
+SDL_FRect wholePixelEdges(const SDL_FPoint& bottomLeft, const SDL_FPoint& topRight) {
+    const float left = std::round(bottomLeft.x), right = std::round(topRight.x);
+    const float top = std::round(topRight.y), bottom = std::round(bottomLeft.y);
+    return SDL_FRect{left, top, right - left, bottom - top};
+}
+
 SDL_Rect intersect(const SDL_Rect& a, const SDL_Rect& b) {
     int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
     int x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
@@ -68,6 +76,13 @@ SdlRenderer::~SdlRenderer() {
 
 SDL_FPoint SdlRenderer::toPixels(const Vec2& design) const {
     return SDL_FPoint{(design.x - m_origin.x) * m_scaleX, float(m_outputHeight) - (design.y - m_origin.y) * m_scaleY};
+}
+
+Vec2 SdlRenderer::snapToPixel(const Vec2& design) const {
+    if (m_scaleX <= 0.f || m_scaleY <= 0.f) return design;
+    SDL_FPoint pixel = toPixels(design);
+    return Vec2(std::round(pixel.x) / m_scaleX + m_origin.x,
+                (float(m_outputHeight) - std::round(pixel.y)) / m_scaleY + m_origin.y);
 }
 
 bool SdlRenderer::missesOutput(const SDL_FPoint pixels[4]) const {
@@ -146,7 +161,10 @@ bool SdlRenderer::drawAsRotatedCopy(SDL_Texture* sdlTexture, Texture::Impl* pict
     SDL_SetTextureAlphaMod(sdlTexture, color.a);
     SDL_SetTextureBlendMode(sdlTexture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     if (!mirrored && !rotated && std::fabs(uy) < 1e-3f && ux > 0.f) {
-        // Upright: a plain copy, which the software renderer clips and blits directly.
+        // Upright: a plain copy, which the software renderer clips and blits directly. It cuts
+        // the position and the size to whole pixels apart, so that quads sharing an edge
+        // could gap or overlap; each edge is rounded on its own here instead.
+        if (m_software) destination = wholePixelEdges(pixels[0], pixels[2]);
         SDL_RenderCopyF(m_renderer, sdlTexture, &src, &destination);
         return true;
     }

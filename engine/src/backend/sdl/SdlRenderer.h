@@ -33,6 +33,7 @@ public:
     bool savePNG(const char* path) override;
     void prepare(const Texture& texture) override;
     Vec2 pixelScale() const override { return Vec2(m_scaleX, m_scaleY); }
+    Vec2 snapToPixel(const Vec2& design) const override;
     std::unique_ptr<RenderTarget> createTarget(int pixelsWide, int pixelsHigh) override;
     void beginTarget(RenderTarget& target, const Vec2& origin, const Color4B& clear) override;
     void endTarget() override;
