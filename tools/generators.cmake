@@ -36,6 +36,8 @@ foreach(family battle objects insects effects menu ui bonus fonts rostershop)
   set(stamp "${IA_ART_STAMPS}/${family}.stamp")
   add_custom_command(OUTPUT ${stamp}
     COMMAND ia_artgen ${family} ${IA_RESOURCE_SEARCH_DIR}
+    # Ninja makes the folders of a command's outputs by itself; the Makefile generators do not.
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${IA_ART_STAMPS}
     COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
     DEPENDS ia_artgen
     COMMENT "Drawing ${family} art"
