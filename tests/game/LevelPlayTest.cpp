@@ -44,6 +44,8 @@ TEST_P(LevelPlayTestP, AScriptedPlayerWinsAtLeastHalf) {
     EXPECT_GE(won * 2, int(runs.size())) << summary(runs, won);
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, LevelPlayTestP, ::testing::Range(0, 20));
+INSTANTIATE_TEST_SUITE_P(Levels, LevelPlayTestP,
+                         ::testing::Values(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19,
+                                           101, 102, 103));
 
 }  // namespace
