@@ -4,7 +4,7 @@
 #include "LayoutWidget.h"
 #include "MenuTouch.h"
 #include "PanelToggles.h"
-#include "SaveFailedNotice.h"
+#include "ProgressNotice.h"
 #include "ScreenCreate.h"
 #include "ScreenMargins.h"
 #include "ScreenRefresh.h"
@@ -110,7 +110,7 @@ void AchievementScence::bankBuyClick(engine::Ref* sender, Kind type) {
     SAchieveMent& row = achievementRows[bankItemIndex];
     if (!Achievements::hasTierLeft(row)) return;
     if (!Achievements::claim(row, bankItemIndex)) {
-        SaveFailedNotice::show();
+        ProgressNotice::show(nullptr);
         return;
     }
     if (auto* rowWidget = dynamic_cast<engine::ui::Widget*>(claim->getParent())) updateBankShopItem(rowWidget, bankItemIndex);

@@ -7,8 +7,8 @@
 #include "LotteryDay.h"
 #include "LotteryOdds.h"
 #include "MenuTouch.h"
+#include "ProgressNotice.h"
 #include "ProgressWrite.h"
-#include "SaveFailedNotice.h"
 #include "SceneManager.h"
 #include "ScreenFlow.h"
 #include "ScreenIds.h"
@@ -159,7 +159,7 @@ void LotteryScene::onBtnCallback(engine::Ref*, Kind type) {
     // the player leaves before the wheel stops.
     const SLottery* prize = prizeOfZone(currentZone);
     if (!payAndCredit(paid, prize)) {
-        SaveFailedNotice::show();
+        ProgressNotice::show(nullptr);
         return;
     }
     unshownPrize = prize;
@@ -229,20 +229,9 @@ void LotteryScene::backToMain(engine::Ref*, Kind type) {
 }
 
 void LotteryScene::showAlert(int kind) {
-    engine::Scene* scene = runningScene();
-    if (!scene) return;
-    scene->removeChildByTag(TagLotteryAlert);
-    engine::ui::Widget* alert = engine::ui::loadLayout(kAlertLayout);
-    engine::Layer* layer = engine::Layer::create();
-    layer->addChild(alert);
-    scene->addChild(layer, TagLotteryAlert, TagLotteryAlert);
-    ScreenMargins margins = ScreenMargins::read();
-    layer->setPosition(margins.offX, margins.offY);
-    if (kind == AlertLackGold || kind == AlertLackGoldLottery)
-        setLabel(alert, kAlertLayout, "title", SceneManager::getInstance()->getKeyValue("lackGold"));
-    auto* getMore = LayoutWidget::findAs<engine::ui::ImageView>(alert, kAlertLayout, "getMore");
-    if (getMore) getMore->loadTexture("OKBtn.png");
-    MenuTouch::bind(getMore, this, &LotteryScene::gotoGetMore);
+    engine::ui::Widget* alert = SceneManager::getInstance()->openAlertPanel(kind, TagLotteryAlert, "OKBtn.png");
+    if (!alert) return;
+    MenuTouch::bind(LayoutWidget::find(alert, kAlertLayout, "getMore"), this, &LotteryScene::gotoGetMore);
     MenuTouch::bind(LayoutWidget::find(alert, kAlertLayout, "closeBtn"), this, &LotteryScene::closeAlert);
 }
 

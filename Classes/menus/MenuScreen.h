@@ -23,7 +23,7 @@
 //     refresh the screen below through ScreenRefresh.h, never through its header.
 //   - Moves to other screens: ScreenFlow.h (replace / push / pop). Side panels: SidePanel.h. Balance checks before a
 //     purchase: `checkGold` / `checkStone`. A purchase is one ProgressWrite; when it fails
-//     show SaveFailedNotice::show() and change nothing.
+//     show ProgressNotice::show(nullptr) and change nothing.
 
 #include <cstdint>
 

@@ -4,8 +4,8 @@
 
 #include "InsectLook.h"
 #include "LayoutWidget.h"
+#include "ProgressNotice.h"
 #include "RosterPurchase.h"
-#include "SaveFailedNotice.h"
 #include "ScreenCreate.h"
 #include "ScreenFlow.h"
 #include "ScreenIds.h"
@@ -177,7 +177,7 @@ void RoleScene::buyAndUpdate(engine::Ref* sender, MenuTouch::Kind kind) {
     if (insect.gotNum == 0) {
         if (!checkStone(insect.price)) return;
         if (!RosterPurchase::buyInsect(insect)) {
-            SaveFailedNotice::show();
+            ProgressNotice::show(nullptr);
             return;
         }
         updateRoleItem(row);
@@ -187,7 +187,7 @@ void RoleScene::buyAndUpdate(engine::Ref* sender, MenuTouch::Kind kind) {
         int cost = RosterPurchase::levelUpCost(insect, insect.gotNum);
         if (!checkGold(cost)) return;
         if (!RosterPurchase::raiseInsect(insect, cost)) {
-            SaveFailedNotice::show();
+            ProgressNotice::show(nullptr);
             return;
         }
         updateRoleItem(row);

@@ -4,9 +4,9 @@
 
 #include "InsectLook.h"
 #include "LayoutWidget.h"
+#include "ProgressNotice.h"
 #include "RoleScene.h"
 #include "RosterPurchase.h"
-#include "SaveFailedNotice.h"
 #include "SidePanel.h"
 #include "WidgetText.h"
 #include "engine/Log.h"
@@ -113,7 +113,7 @@ void RoleScene::updateSkill(engine::Ref* sender, MenuTouch::Kind kind) {
     int cost = RosterPurchase::skillRaiseCost(skill, level);
     if (!checkGold(cost)) return;
     if (!RosterPurchase::raiseSkill(insect, slot, level, cost)) {
-        SaveFailedNotice::show();
+        ProgressNotice::show(nullptr);
         return;
     }
     if (skillPanel) changeSkillInfo(panelWidget(skillPanel, ("skill" + std::to_string(slot)).c_str()), MenuTouch::Kind::ENDED);

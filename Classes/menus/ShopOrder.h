@@ -6,8 +6,8 @@
 //     row that credits its stones with no payment step; a gold row that is no item does
 //     nothing.
 
+#include "ProgressNotice.h"
 #include "ProgressWrite.h"
-#include "SaveFailedNotice.h"
 #include "SceneManager.h"
 
 struct ShopOrder {
@@ -28,7 +28,7 @@ struct ShopOrder {
         bool covered = check == Check::Gold ? screen.checkGold(price) : check == Check::Stone ? screen.checkStone(price) : true;
         if (!covered || !buys) return false;
         if (write.commit()) return true;
-        SaveFailedNotice::show();
+        ProgressNotice::show(nullptr);
         return false;
     }
 };

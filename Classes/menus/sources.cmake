@@ -16,7 +16,6 @@ set(GAME_MENUS_SOURCES
   menus/RoleSceneSkills.cpp
   menus/RosterPurchase.cpp
   menus/SAchieveMent.cpp
-  menus/SaveFailedNotice.cpp
   menus/ScreenFlow.cpp
   menus/ScreenRefresh.cpp
   menus/SettingLayer.cpp

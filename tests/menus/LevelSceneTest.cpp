@@ -9,8 +9,8 @@
 
 #include "LevelScene.h"
 #include "MenuFixture.h"
+#include "ProgressNotice.h"
 #include "SQLiteDB.h"
-#include "SaveFailedNotice.h"
 #include "ScreenIds.h"
 #include "ScreenRefresh.h"
 #include "UIScene.h"
@@ -280,7 +280,7 @@ TEST_F(LevelSceneTest, APurchaseThatCannotBeStoredChangesNothingAndSaysSo) {
     ASSERT_TRUE(tapAndSettle(buyButton(map, 301), "magnet's buy button"));
     EXPECT_EQ(data()->getIntValue("keldor"), 600);
     EXPECT_EQ(data()->getIntValue("magnet"), 0);
-    EXPECT_NE(scene()->getChildByName(SaveFailedNotice::Name), nullptr);
+    EXPECT_NE(scene()->getChildByName(ProgressNotice::NodeName), nullptr);
     EXPECT_EQ(text(map->topBar, "goldNum"), shown);
 }
 

@@ -3,10 +3,10 @@
 
 #include "InsectLook.h"
 #include "LevelScene.h"
+#include "ProgressNotice.h"
 #include "RosterFixture.h"
 #include "RosterPurchase.h"
 #include "SQLiteDB.h"
-#include "SaveFailedNotice.h"
 #include "ScreenIds.h"
 #include "UIScene.h"
 #include "engine/ui/LayoutReader.h"
@@ -389,11 +389,11 @@ TEST_F(RoleSceneTest, APurchaseThatCannotBeStoredChangesNothingAndSaysSo) {
     EXPECT_EQ(storedValue("tolvane"), "100");
     EXPECT_EQ(ladybird.gotNum, 0);
     EXPECT_EQ(roster->getChildByTag(TagGotInsect), nullptr);
-    EXPECT_NE(scene()->getChildByName(SaveFailedNotice::Name), nullptr);
+    EXPECT_NE(scene()->getChildByName(ProgressNotice::NodeName), nullptr);
     EXPECT_EQ(text(card(roster, 1), "roleLevel"), "0");
 
     // Neither is a raise paid for, of the insect or of its skill.
-    scene()->removeChildByName(SaveFailedNotice::Name);
+    scene()->removeChildByName(ProgressNotice::NodeName);
     const SInsectInfo& beetle = roster->insectTable[0];
     ASSERT_TRUE(data()->setIntValue("keldor", 100000));
     ASSERT_TRUE(tapAndSettle(onCard(roster, 0, "buyBtn"), "raise"));
@@ -401,9 +401,9 @@ TEST_F(RoleSceneTest, APurchaseThatCannotBeStoredChangesNothingAndSaysSo) {
     EXPECT_EQ(storedValue("keldor"), "100000");
     EXPECT_EQ(beetle.gotNum, 1);
     EXPECT_EQ(text(card(roster, 0), "roleLevel"), "1");
-    EXPECT_NE(scene()->getChildByName(SaveFailedNotice::Name), nullptr);
+    EXPECT_NE(scene()->getChildByName(ProgressNotice::NodeName), nullptr);
 
-    scene()->removeChildByName(SaveFailedNotice::Name);
+    scene()->removeChildByName(ProgressNotice::NodeName);
     const int skillLevel = beetle.lvSkill1;
     Widget* panel = openSkills(roster, 0);
     ASSERT_NE(panel, nullptr);
@@ -411,7 +411,7 @@ TEST_F(RoleSceneTest, APurchaseThatCannotBeStoredChangesNothingAndSaysSo) {
     EXPECT_EQ(data()->getIntValue("keldor"), 100000);
     EXPECT_EQ(beetle.lvSkill1, skillLevel);
     EXPECT_EQ(text(panel, "levelTxt"), "Lv " + data()->getKeyValue("fenHao") + " " + std::to_string(skillLevel));
-    EXPECT_NE(scene()->getChildByName(SaveFailedNotice::Name), nullptr);
+    EXPECT_NE(scene()->getChildByName(ProgressNotice::NodeName), nullptr);
 }
 
 TEST_F(RoleSceneTest, RosterPushedFromThePreGamePanelKeepsTheStackBounded) {

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "LevelScene.h"
+#include "ProgressNotice.h"
 #include "RosterFixture.h"
 #include "SQLiteDB.h"
-#include "SaveFailedNotice.h"
 #include "ScreenIds.h"
 #include "UIScene.h"
 #include "engine/ui/Button.h"
@@ -211,7 +211,7 @@ TEST_F(ShopTest, APurchaseThatCannotBeStoredChangesNothingAndSaysSo) {
     EXPECT_EQ(text(card(itemList(shop), 301), "gotNum"), "0");
     EXPECT_EQ(text(shop->topBar, "goldNum"), "1000");
     EXPECT_EQ(alert(), nullptr);
-    EXPECT_NE(scene()->getChildByName(SaveFailedNotice::Name), nullptr);
+    EXPECT_NE(scene()->getChildByName(ProgressNotice::NodeName), nullptr);
 }
 
 TEST_F(ShopTest, AShopOverTheRosterClosesBackToItAndRedrawsItsCounters) {
