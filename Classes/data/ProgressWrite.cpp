@@ -65,31 +65,27 @@ ProgressWrite& ProgressWrite::statement(std::string what, std::string sql, std::
 }
 
 bool ProgressWrite::commit() {
-    if (!m_valid) {
-        engine::logError("progress could not be saved: %s: not a stored value", m_invalidWhat.c_str());
+    // One line names what failed and why; the write then changes nothing.
+    auto fail = [](const std::string& what, const std::string& error) {
+        engine::logError("progress could not be saved: %s: %s", what.c_str(), error.c_str());
         return false;
-    }
+    };
+    if (!m_valid) return fail(m_invalidWhat, "not a stored value");
     if (m_steps.empty()) return true;
     SQLiteDB* db = SQLiteDB::sharedSQLiteDB();
-    if (!db->BeginTransaction()) {
-        engine::logError("progress could not be saved: %s: %s", m_steps.front().what.c_str(),
-                         db->GetLastErrorMsg().c_str());
-        return false;
-    }
+    if (!db->BeginTransaction()) return fail(m_steps.front().what, db->GetLastErrorMsg());
     for (const Step& step : m_steps) {
         bool ran = db->ExcuteNonQuery(step.sql.c_str(), step.params);
         if (!ran || (step.needsRow && db->changes() == 0)) {
             std::string error = ran ? "no such row" : db->GetLastErrorMsg();
             db->RollbackTransaction();
-            engine::logError("progress could not be saved: %s: %s", step.what.c_str(), error.c_str());
-            return false;
+            return fail(step.what, error);
         }
     }
     if (!db->CommitTransaction()) {
         std::string error = db->GetLastErrorMsg();
         db->RollbackTransaction();
-        engine::logError("progress could not be saved: %s: %s", m_steps.front().what.c_str(), error.c_str());
-        return false;
+        return fail(m_steps.front().what, error);
     }
     for (const Step& step : m_steps)
         if (step.applied) step.applied();
