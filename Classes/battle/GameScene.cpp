@@ -163,6 +163,7 @@ bool GameScene::init() {
     current_friction = reader->frictionKind;
     insectTable = SceneManager::getInstance()->getInsectInfo();
     skillTable = SceneManager::getInstance()->getSkillInfo();
+    preloadLevelArt(reader);
     initBox2D();
     initLevelMap(reader);
     // Once the battle shows, while its ready tip and countdown run (4.2 s before play).

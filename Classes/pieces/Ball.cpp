@@ -55,6 +55,14 @@ Ball* Ball::create(GameScene* game, int type, const Vec2& position, const std::s
     return create(game, type, position, file, 1, 1);
 }
 
+std::vector<std::string> Ball::pictureFiles(int insectType, int pieceType) {
+    std::vector<std::string> files = {"ballAll.png",     frameName("insect%dA.png", insectType), "ball1.png",
+                                      "particleTexture.png", "StoneInsectP.png", frameName("eye0%d.png", insectType),
+                                      "arrow.png",       "yz.png"};
+    if (pieceType == TypePlayer) files.push_back("mf.png");
+    return files;
+}
+
 void Ball::initBall() {
     initWithFile("ballAll.png");
     acceleration = 1.2f;

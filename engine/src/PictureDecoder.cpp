@@ -2,7 +2,20 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
+
 namespace engine {
+
+namespace {
+
+// A few threads take most of a set-up's decoding off the main thread (which decodes too,
+// whatever no thread has started), and leave cores to the frames and the rest of the system.
+unsigned decodingThreads() {
+    const unsigned cores = std::thread::hardware_concurrency();
+    return std::clamp(cores > 1 ? cores - 1 : 1u, 1u, 4u);
+}
+
+}  // namespace
 
 SDL_Surface* decodePicture(const std::string& fullPath) {
     SDL_Surface* decoded = IMG_Load(fullPath.c_str());
@@ -13,7 +26,7 @@ SDL_Surface* decodePicture(const std::string& fullPath) {
 }
 
 PictureDecoder& PictureDecoder::instance() {
-    // Never destroyed: stop() ends the thread at shutdown.
+    // Never destroyed: stop() ends the threads at shutdown.
     static auto* decoder = new PictureDecoder();
     return *decoder;
 }
@@ -23,13 +36,15 @@ void PictureDecoder::queue(const std::string& fullPath) {
     if (m_jobs.count(fullPath)) return;
     m_jobs.emplace(fullPath, Job());
     m_waiting.push_back(fullPath);
-    if (!m_thread.joinable()) {
-        // The decoders' one-time set-up is not safe to race with the main thread's.
-        IMG_Init(IMG_INIT_PNG);
-        m_stopping = false;
-        m_thread = std::thread([this] { run(); });
-    }
-    m_changed.notify_all();
+    if (m_threads.empty()) startThreads();
+    m_work.notify_one();
+}
+
+void PictureDecoder::startThreads() {
+    // The decoders' one-time set-up is not safe to race with the main thread's.
+    IMG_Init(IMG_INIT_PNG);
+    m_stopping = false;
+    for (unsigned i = decodingThreads(); i > 0; --i) m_threads.emplace_back([this] { run(); });
 }
 
 bool PictureDecoder::take(const std::string& fullPath, SDL_Surface*& surface) {
@@ -45,7 +60,7 @@ bool PictureDecoder::take(const std::string& fullPath, SDL_Surface*& surface) {
         m_jobs.erase(found);
         return false;
     }
-    m_changed.wait(lock, [&] { return m_jobs.at(fullPath).done; });
+    m_done.wait(lock, [&] { return m_jobs.at(fullPath).done; });
     surface = m_jobs.at(fullPath).surface;
     m_jobs.erase(fullPath);
     return true;
@@ -71,9 +86,10 @@ void PictureDecoder::stop() {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_stopping = true;
         m_waiting.clear();
-        m_changed.notify_all();
+        m_work.notify_all();
     }
-    if (m_thread.joinable()) m_thread.join();
+    for (std::thread& thread : m_threads) thread.join();
+    m_threads.clear();
     std::lock_guard<std::mutex> lock(m_mutex);
     for (auto& entry : m_jobs)
         if (entry.second.surface) SDL_FreeSurface(entry.second.surface);
@@ -83,8 +99,8 @@ void PictureDecoder::stop() {
 void PictureDecoder::run() {
     std::unique_lock<std::mutex> lock(m_mutex);
     for (;;) {
-        m_changed.wait(lock, [this] { return m_stopping || !m_waiting.empty(); });
-        if (m_stopping) return;
+        m_work.wait(lock, [this] { return m_stopping || !m_waiting.empty(); });
+        if (m_stopping) break;
         const std::string path = m_waiting.front();
         m_waiting.pop_front();
         m_jobs[path].started = true;
@@ -94,8 +110,11 @@ void PictureDecoder::run() {
         Job& job = m_jobs[path];
         job.surface = surface;
         job.done = true;
-        m_changed.notify_all();
+        m_done.notify_all();
     }
+    lock.unlock();
+    // SDL keeps a failed decode's error text per thread, and frees it only when asked.
+    SDL_TLSCleanup();
 }
 
 }  // namespace engine

@@ -3,7 +3,7 @@ ia_add_gtest(EngineFilesTest
   SOURCES engine/FileUtilsTest.cpp engine/UserDefaultTest.cpp engine/LogTest.cpp
   LIBS engine nlohmann_json::nlohmann_json)
 ia_add_gtest(EngineSheetsTest
-  SOURCES engine/SpriteFrameCacheTest.cpp
+  SOURCES engine/SpriteFrameCacheTest.cpp engine/TextureCacheTest.cpp
   LIBS engine SDL2::SDL2 SDL2_image::SDL2_image)
 ia_add_gtest(EngineRuntimeTest
   SOURCES engine/GLViewTest.cpp engine/RuntimeTest.cpp
