@@ -7,6 +7,7 @@ set(ENGINE_SERVICES_SOURCES
   src/UserDefault.cpp
   src/SettingsFileReader.cpp
   src/AudioPlayer.cpp
+  src/MixerLibrary.cpp
   src/Application.cpp
   src/GLView.cpp
   src/Runtime.cpp
