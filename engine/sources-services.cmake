@@ -3,6 +3,7 @@ set(ENGINE_SERVICES_SOURCES
   src/FileUtils.cpp
   src/Texture.cpp
   src/PictureDecoder.cpp
+  src/PngReader.cpp
   src/SpriteFrame.cpp
   src/UserDefault.cpp
   src/SettingsFileReader.cpp

@@ -41,14 +41,9 @@ const char* const Fonts[] = {"fonts/ui24.fnt", "fonts/ui32.fnt", "fonts/ui48.fnt
 }  // namespace
 
 void GameScene::preloadLevelArt(VRN_Reader* reader) {
-    // In the order initLevelMap asks for them, so that the first ones are ready first.
+    // The insects' sheets first: they are the largest, and the threads start on them while
+    // the set-up builds the floor, decoding its small pictures itself.
     std::vector<std::string> files;
-    for (CItemData* item : reader->decorItems) files.push_back(getPath(1, item->itemType));
-    for (CItemData* item : reader->groundItems) files.push_back(getPath(2, item->itemType));
-    for (CItemData* item : reader->objectItems) {
-        const bool river = item->itemType == 6 || item->itemType == 7;
-        files.push_back(river ? "newRiver.png" : getPath(3, item->itemType));
-    }
     const int chosen = SettingsKeys::getInt(SettingsKeys::CurrentInsect);
     for (CItemData* item : reader->insectItems) {
         const bool isPlayer = item->isPlayer == 1;
@@ -56,6 +51,12 @@ void GameScene::preloadLevelArt(VRN_Reader* reader) {
             Ball::pictureFiles(isPlayer ? chosen + 1 : item->itemType, isPlayer ? TypePlayer : TypeEnemy);
         files.insert(files.end(), insect.begin(), insect.end());
         if (!isPlayer) files.push_back("star1.png");
+    }
+    for (CItemData* item : reader->decorItems) files.push_back(getPath(1, item->itemType));
+    for (CItemData* item : reader->groundItems) files.push_back(getPath(2, item->itemType));
+    for (CItemData* item : reader->objectItems) {
+        const bool river = item->itemType == 6 || item->itemType == 7;
+        files.push_back(river ? "newRiver.png" : getPath(3, item->itemType));
     }
     files.push_back("Ready.png");
     engine::TextureCache::getInstance()->preloadImages(files);

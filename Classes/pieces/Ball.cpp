@@ -56,9 +56,10 @@ Ball* Ball::create(GameScene* game, int type, const Vec2& position, const std::s
 }
 
 std::vector<std::string> Ball::pictureFiles(int insectType, int pieceType) {
-    std::vector<std::string> files = {"ballAll.png",     frameName("insect%dA.png", insectType), "ball1.png",
-                                      "particleTexture.png", "StoneInsectP.png", frameName("eye0%d.png", insectType),
-                                      "arrow.png",       "yz.png"};
+    // The largest first.
+    std::vector<std::string> files = {"StoneInsectP.png", frameName("insect%dA.png", insectType), "ball1.png",
+                                      frameName("eye0%d.png", insectType), "yz.png", "ballAll.png",
+                                      "particleTexture.png", "arrow.png"};
     if (pieceType == TypePlayer) files.push_back("mf.png");
     return files;
 }

@@ -5,7 +5,7 @@
 // the picture is first asked for.
 
 #include <condition_variable>
-#include <deque>
+#include <cstdint>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -47,7 +47,11 @@ private:
     // Threads wait on m_work for a path; takers wait on m_done for their picture.
     std::condition_variable m_work;
     std::condition_variable m_done;
-    std::deque<std::string> m_waiting;
+    struct Waiting {
+        std::string path;
+        std::uintmax_t bytes = 0;
+    };
+    std::vector<Waiting> m_waiting;
     std::unordered_map<std::string, Job> m_jobs;
     std::vector<std::thread> m_threads;
     bool m_stopping = false;
