@@ -1,6 +1,7 @@
 #pragma once
 // The private side of Texture: the decoded pixels and the copies that renderers uploaded.
 
+#include <cstdint>
 #include <unordered_map>
 #include <vector>
 
@@ -38,6 +39,11 @@ struct Texture::Impl {
     /// Owned; freed with the texture or with their renderer.
     std::vector<ScaledCopy> scaledCopies;
     std::size_t nextScaledSlot = 0;
+    /// The pixels as premultiplied 0xAARRGGBB words (what the software renderer draws
+    /// from), made on first use and kept.
+    const std::vector<uint32_t>& premultiplied();
+    std::vector<uint32_t> premultipliedPixels;
+
     /// Frees every texture uploaded to `renderer`; call before the renderer is destroyed.
     static void forgetRenderer(SDL_Renderer* renderer);
 };

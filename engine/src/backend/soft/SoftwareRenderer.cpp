@@ -1,0 +1,195 @@
+#include "backend/soft/SoftwareRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <SDL_image.h>
+
+#include "TextureImpl.h"
+#include "engine/Director.h"
+#include "engine/GLView.h"
+#include "engine/Log.h"
+
+namespace engine {
+
+namespace {
+
+uint32_t premultiplied(const Color4B& c) { return soft::premultiply(c.r, c.g, c.b, c.a); }
+
+// An offscreen picture in the renderer's own pixels.
+class SoftTarget : public RenderTarget {
+public:
+    SoftTarget(const SoftwareRenderer& owner, std::weak_ptr<int> alive, int w, int h)
+        : m_owner(&owner), m_alive(std::move(alive)), m_pixels(std::size_t(w) * std::size_t(h)), m_width(w), m_height(h) {}
+    bool belongsTo(const Renderer& renderer) const override { return &renderer == m_owner && !m_alive.expired(); }
+    int pixelsWide() const override { return m_width; }
+    int pixelsHigh() const override { return m_height; }
+    soft::Canvas canvas() { return soft::Canvas{m_pixels.data(), m_width, m_width, m_height}; }
+    soft::Image image() const { return soft::Image{m_pixels.data(), m_width, m_height}; }
+
+private:
+    const SoftwareRenderer* m_owner;
+    std::weak_ptr<int> m_alive;
+    std::vector<uint32_t> m_pixels;
+    int m_width;
+    int m_height;
+};
+
+// Texels of the picture's `source` rectangle (texture pixels, y down) and the texture
+// coordinates of the drawn quad's bottom-left, bottom-right, top-right and top-left
+// corners. A rotated frame lies turned 90 degrees clockwise, h wide and w high.
+soft::TexelBox sourceTexels(const Rect& source, bool rotated, int textureWide, int textureHigh, soft::Point uv[4]) {
+    const float x = source.origin.x, y = source.origin.y;
+    const float w = source.size.width, h = source.size.height;
+    if (rotated) {
+        uv[0] = {x, y};
+        uv[1] = {x, y + w};
+        uv[2] = {x + h, y + w};
+        uv[3] = {x + h, y};
+    } else {
+        uv[0] = {x, y + h};
+        uv[1] = {x + w, y + h};
+        uv[2] = {x + w, y};
+        uv[3] = {x, y};
+    }
+    const float across = rotated ? h : w, down = rotated ? w : h;
+    soft::TexelBox box;
+    box.u0 = std::clamp(int(std::lround(x)), 0, textureWide);
+    box.v0 = std::clamp(int(std::lround(y)), 0, textureHigh);
+    box.u1 = std::clamp(int(std::lround(x + across)), box.u0, textureWide);
+    box.v1 = std::clamp(int(std::lround(y + down)), box.v0, textureHigh);
+    return box;
+}
+
+}  // namespace
+
+SoftwareRenderer::SoftwareRenderer(SDL_Surface* frame) : m_frame(frame) {
+    m_frameCanvas = soft::Canvas{static_cast<uint32_t*>(frame->pixels), frame->pitch / 4, frame->w, frame->h};
+    m_canvas = m_frameCanvas;
+    m_space.beginFrame(frame->w, frame->h, Vec2(1.f, 1.f));
+}
+
+SoftwareRenderer::~SoftwareRenderer() = default;
+
+void SoftwareRenderer::beginFrame(const Color4B& clearColor) {
+    Vec2 scale(1.f, 1.f);
+    if (GLView* view = Director::getInstance()->getOpenGLView()) scale = Vec2(view->getScaleX(), view->getScaleY());
+    m_canvas = m_frameCanvas;
+    m_space.beginFrame(m_frame->w, m_frame->h, scale);
+    clear(clearColor);
+}
+
+void SoftwareRenderer::clear(const Color4B& color) {
+    const uint32_t value = premultiplied(color);
+    for (int y = 0; y < m_canvas.height; ++y) std::fill_n(m_canvas.row(y), m_canvas.width, value);
+}
+
+soft::PixelBox SoftwareRenderer::drawableBox() const {
+    if (m_space.clippedAway()) return soft::PixelBox{};
+    const SDL_Rect area = PixelSpace::intersect(m_space.drawable(), SDL_Rect{0, 0, m_canvas.width, m_canvas.height});
+    return soft::PixelBox{area.x, area.y, area.x + area.w, area.y + area.h};
+}
+
+void SoftwareRenderer::drawTexture(const Texture& texture, const Rect& source, bool rotated, const Vec2 corners[4],
+                                   const Color4B& color) {
+    if (color.a == 0) return;
+    Texture::Impl* impl = texture.impl();
+    if (!impl || !impl->surface || texture.getPixelsWide() <= 0 || texture.getPixelsHigh() <= 0) return;
+    soft::Point uv[4];
+    const soft::TexelBox box = sourceTexels(source, rotated, impl->surface->w, impl->surface->h, uv);
+    if (box.u1 <= box.u0 || box.v1 <= box.v0) return;
+    const soft::Image image{impl->premultiplied().data(), impl->surface->w, impl->surface->h};
+    const bool opaque = texture.isOpaque() && color.a == 255;
+    drawImage(image, box, uv, corners, opaque ? soft::Blend::Copy : soft::Blend::Over, color);
+}
+
+void SoftwareRenderer::drawImage(const soft::Image& image, const soft::TexelBox& box, const soft::Point uv[4],
+                                 const Vec2 corners[4], soft::Blend mode, const Color4B& color) {
+    const soft::PixelBox bounds = drawableBox();
+    if (bounds.empty()) return;
+    soft::Point pixels[4];
+    for (int i = 0; i < 4; ++i) pixels[i] = m_space.toPixels(corners[i]);
+    if (m_space.misses(pixels)) return;
+    const soft::Tint tint{color.r, color.g, color.b, color.a};
+    const soft::Canvas& canvas = m_canvas;
+    soft::forEachSpan(pixels, uv, bounds, [&](const soft::Span& span) {
+        soft::paintImageSpan(canvas, image, box, span, mode, tint);
+    });
+}
+
+void SoftwareRenderer::fillQuad(const Vec2 corners[4], const Color4B& color) {
+    if (color.a == 0) return;
+    const soft::PixelBox bounds = drawableBox();
+    if (bounds.empty()) return;
+    soft::Point pixels[4];
+    for (int i = 0; i < 4; ++i) pixels[i] = m_space.toPixels(corners[i]);
+    if (m_space.misses(pixels)) return;
+    const soft::Point noTexture[4] = {};
+    const uint32_t value = premultiplied(color);
+    const soft::Canvas& canvas = m_canvas;
+    soft::forEachSpan(pixels, noTexture, bounds, [&](const soft::Span& span) {
+        soft::paintColourSpan(canvas, span, value);
+    });
+}
+
+void SoftwareRenderer::prepare(const Texture& texture) {
+    if (Texture::Impl* impl = texture.impl(); impl && impl->surface) impl->premultiplied();
+}
+
+std::unique_ptr<RenderTarget> SoftwareRenderer::createTarget(int pixelsWide, int pixelsHigh) {
+    // Beyond this a floor would be better drawn as it is than kept as a picture.
+    constexpr int Largest = 8192;
+    if (pixelsWide <= 0 || pixelsHigh <= 0 || pixelsWide > Largest || pixelsHigh > Largest) return nullptr;
+    return std::make_unique<SoftTarget>(*this, m_alive, pixelsWide, pixelsHigh);
+}
+
+void SoftwareRenderer::beginTarget(RenderTarget& target, const Vec2& origin, const Color4B& clearColor) {
+    auto& softTarget = static_cast<SoftTarget&>(target);
+    m_canvas = softTarget.canvas();
+    m_space.beginTarget(softTarget.pixelsWide(), softTarget.pixelsHigh(), origin);
+    clear(clearColor);
+}
+
+void SoftwareRenderer::endTarget() {
+    m_canvas = m_frameCanvas;
+    m_space.endTarget();
+}
+
+void SoftwareRenderer::drawTarget(RenderTarget& target, const Vec2 corners[4], const Color4B& color, bool opaque) {
+    if (color.a == 0 || !target.belongsTo(*this)) return;
+    const auto& softTarget = static_cast<const SoftTarget&>(target);
+    const float w = float(softTarget.pixelsWide()), h = float(softTarget.pixelsHigh());
+    const soft::Point uv[4] = {{0.f, h}, {w, h}, {w, 0.f}, {0.f, 0.f}};
+    const soft::TexelBox box{0, 0, softTarget.pixelsWide(), softTarget.pixelsHigh()};
+    const bool copy = opaque && color.a == 255;
+    drawImage(softTarget.image(), box, uv, corners, copy ? soft::Blend::Copy : soft::Blend::Over, color);
+}
+
+void SoftwareRenderer::endFrame() {
+    m_space.beginFrame(m_frame->w, m_frame->h, m_space.scale());
+    m_finishedFrame = true;
+}
+
+bool SoftwareRenderer::savePNG(const char* path) {
+    if (!m_finishedFrame) {
+        logError("no finished frame to save as %s", path);
+        return false;
+    }
+    // The frame holds premultiplied pixels; a PNG holds straight ones.
+    SDL_Surface* straight = SDL_CreateRGBSurfaceWithFormat(0, m_frame->w, m_frame->h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!straight) {
+        logError("cannot write screenshot %s: %s", path, SDL_GetError());
+        return false;
+    }
+    for (int y = 0; y < m_frame->h; ++y) {
+        const uint32_t* in = m_frameCanvas.row(y);
+        auto* out = static_cast<uint8_t*>(straight->pixels) + std::size_t(y) * std::size_t(straight->pitch);
+        for (int x = 0; x < m_frame->w; ++x, out += 4) soft::unpremultiply(in[x], out[0], out[1], out[2], out[3]);
+    }
+    const bool saved = IMG_SavePNG(straight, path) == 0;
+    if (!saved) logError("cannot write screenshot %s: %s", path, IMG_GetError());
+    SDL_FreeSurface(straight);
+    return saved;
+}
+
+}  // namespace engine
