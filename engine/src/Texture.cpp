@@ -10,7 +10,6 @@
 #include "Renderer.h"
 #include "ResolvedNames.h"
 #include "TextureImpl.h"
-#include "backend/soft/Premultiplied.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 
@@ -107,15 +106,10 @@ SDL_Texture* Texture::Impl::scaledFor(SDL_Renderer* renderer, const SDL_Rect& so
     return texture;
 }
 
-const std::vector<uint32_t>& Texture::Impl::premultiplied() {
-    if (!premultipliedPixels.empty() || !surface) return premultipliedPixels;
-    premultipliedPixels.resize(std::size_t(surface->w) * std::size_t(surface->h));
-    uint32_t* out = premultipliedPixels.data();
-    for (int y = 0; y < surface->h; ++y) {
-        const uint8_t* row = static_cast<const uint8_t*>(surface->pixels) + std::size_t(y) * std::size_t(surface->pitch);
-        for (int x = 0; x < surface->w; ++x, row += 4) *out++ = soft::premultiply(row[0], row[1], row[2], row[3]);
-    }
-    return premultipliedPixels;
+soft::MipChain& Texture::Impl::softwareLevels() {
+    if (softwarePixels.empty() && surface)
+        softwarePixels.build(static_cast<const uint8_t*>(surface->pixels), surface->w, surface->h, surface->pitch);
+    return softwarePixels;
 }
 
 void Texture::Impl::forgetRenderer(SDL_Renderer* renderer) {

@@ -7,6 +7,7 @@
 
 #include <SDL.h>
 
+#include "backend/soft/MipChain.h"
 #include "engine/Texture.h"
 
 namespace engine {
@@ -39,10 +40,10 @@ struct Texture::Impl {
     /// Owned; freed with the texture or with their renderer.
     std::vector<ScaledCopy> scaledCopies;
     std::size_t nextScaledSlot = 0;
-    /// The pixels as premultiplied 0xAARRGGBB words (what the software renderer draws
-    /// from), made on first use and kept.
-    const std::vector<uint32_t>& premultiplied();
-    std::vector<uint32_t> premultipliedPixels;
+    /// The pixels as the software renderer draws them (premultiplied, with smaller copies),
+    /// made on first use and kept.
+    soft::MipChain& softwareLevels();
+    soft::MipChain softwarePixels;
 
     /// Frees every texture uploaded to `renderer`; call before the renderer is destroyed.
     static void forgetRenderer(SDL_Renderer* renderer);

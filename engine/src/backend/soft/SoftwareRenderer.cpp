@@ -95,10 +95,21 @@ void SoftwareRenderer::drawTexture(const Texture& texture, const Rect& source, b
     if (color.a == 0) return;
     Texture::Impl* impl = texture.impl();
     if (!impl || !impl->surface || texture.getPixelsWide() <= 0 || texture.getPixelsHigh() <= 0) return;
+    // A picture drawn much smaller than it is reads a halved copy of itself.
+    const SDL_FPoint bottomLeft = m_space.toPixels(corners[0]);
+    const SDL_FPoint bottomRight = m_space.toPixels(corners[1]), topLeft = m_space.toPixels(corners[3]);
+    const float wide = std::hypot(bottomRight.x - bottomLeft.x, bottomRight.y - bottomLeft.y);
+    const float high = std::hypot(topLeft.x - bottomLeft.x, topLeft.y - bottomLeft.y);
+    const float texelsPerPixel = std::min(source.size.width / std::max(wide, 1e-3f), source.size.height / std::max(high, 1e-3f));
+    int level = 0;
+    const soft::Image image = impl->softwareLevels().level(soft::MipChain::levelFor(texelsPerPixel), &level);
+    if (!image.pixels) return;
+    const float shrink = std::ldexp(1.f, -level);
+    const Rect levelSource(source.origin.x * shrink, source.origin.y * shrink, source.size.width * shrink,
+                           source.size.height * shrink);
     soft::Point uv[4];
-    const soft::TexelBox box = sourceTexels(source, rotated, impl->surface->w, impl->surface->h, uv);
+    const soft::TexelBox box = sourceTexels(levelSource, rotated, image.width, image.height, uv);
     if (box.u1 <= box.u0 || box.v1 <= box.v0) return;
-    const soft::Image image{impl->premultiplied().data(), impl->surface->w, impl->surface->h};
     const bool opaque = texture.isOpaque() && color.a == 255;
     drawImage(image, box, uv, corners, opaque ? soft::Blend::Copy : soft::Blend::Over, color);
 }
@@ -133,7 +144,7 @@ void SoftwareRenderer::fillQuad(const Vec2 corners[4], const Color4B& color) {
 }
 
 void SoftwareRenderer::prepare(const Texture& texture) {
-    if (Texture::Impl* impl = texture.impl(); impl && impl->surface) impl->premultiplied();
+    if (Texture::Impl* impl = texture.impl(); impl && impl->surface) impl->softwareLevels();
 }
 
 std::unique_ptr<RenderTarget> SoftwareRenderer::createTarget(int pixelsWide, int pixelsHigh) {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "backend/soft/PixelRuns.h"
 #include "backend/soft/Premultiplied.h"
 #include "backend/soft/QuadSpans.h"
 
@@ -49,49 +50,44 @@ inline int clampTexel(int32_t fixed, int lo, int hi) {
     return texel < lo ? lo : (texel >= hi ? hi - 1 : texel);
 }
 
-template <Blend Mode>
-inline void put(uint32_t& out, uint32_t pixel) {
-    if constexpr (Mode == Blend::Copy)
-        out = pixel;
-    else
-        out = over(out, pixel);
-}
-
-template <Blend Mode, bool Tinted>
-void paintTexels(uint32_t* out, const Image& image, const TexelBox& box, const Span& span, const Tint& tint) {
-    int32_t u = toFixed(span.u), v = toFixed(span.v);
+// The texels under `count` pixels of a span, nearest to each pixel's centre.
+inline void sampleTexels(uint32_t* texels, const Image& image, const TexelBox& box, const Span& span, int first,
+                         int count) {
+    int32_t u = toFixed(span.u + span.du * float(first)), v = toFixed(span.v + span.dv * float(first));
     const int32_t du = toFixed(span.du), dv = toFixed(span.dv);
-    const int count = span.x1 - span.x0;
     if (span.dv == 0.f) {
         // Upright: one texel row for the whole run.
-        const uint32_t* texels = image.pixels + std::size_t(clampTexel(v, box.v0, box.v1)) * std::size_t(image.width);
-        for (int i = 0; i < count; ++i, u += du) {
-            const uint32_t pixel = texels[clampTexel(u, box.u0, box.u1)];
-            put<Mode>(out[i], Tinted ? tint.apply(pixel) : pixel);
-        }
+        const uint32_t* row = image.pixels + std::size_t(clampTexel(v, box.v0, box.v1)) * std::size_t(image.width);
+        for (int i = 0; i < count; ++i, u += du) texels[i] = row[clampTexel(u, box.u0, box.u1)];
         return;
     }
-    for (int i = 0; i < count; ++i, u += du, v += dv) {
-        const std::size_t at = std::size_t(clampTexel(v, box.v0, box.v1)) * std::size_t(image.width) +
-                               std::size_t(clampTexel(u, box.u0, box.u1));
-        const uint32_t pixel = image.pixels[at];
-        put<Mode>(out[i], Tinted ? tint.apply(pixel) : pixel);
-    }
+    for (int i = 0; i < count; ++i, u += du, v += dv)
+        texels[i] = image.pixels[std::size_t(clampTexel(v, box.v0, box.v1)) * std::size_t(image.width) +
+                                 std::size_t(clampTexel(u, box.u0, box.u1))];
 }
 
-// One texel per pixel along a row (an upright picture at its own size): a straight run.
-inline bool paintUnitRun(uint32_t* out, const Image& image, const TexelBox& box, const Span& span, Blend mode) {
-    if (span.dv != 0.f || span.du != 1.f) return false;
+// The texels of a span that steps one texel per pixel along a row (an upright picture at
+// its own size), read in place; nullptr for any other span.
+inline const uint32_t* unitRun(const Image& image, const TexelBox& box, const Span& span) {
+    if (span.dv != 0.f || span.du != 1.f) return nullptr;
     const int u = int(std::floor(span.u)), v = int(std::floor(span.v));
-    const int count = span.x1 - span.x0;
-    if (u < box.u0 || u + count > box.u1 || v < box.v0 || v >= box.v1) return false;
-    const uint32_t* texels = image.pixels + std::size_t(v) * std::size_t(image.width) + std::size_t(u);
-    if (mode == Blend::Copy) {
-        std::memcpy(out, texels, std::size_t(count) * sizeof(uint32_t));
-        return true;
+    if (u < box.u0 || u + (span.x1 - span.x0) > box.u1 || v < box.v0 || v >= box.v1) return nullptr;
+    return image.pixels + std::size_t(v) * std::size_t(image.width) + std::size_t(u);
+}
+
+inline void tintRun(uint32_t* pixels, int count, const Tint& tint) {
+    if (tint.isWhite()) {
+        scaleRun(pixels, tint.a, count);
+        return;
     }
-    for (int i = 0; i < count; ++i) out[i] = over(out[i], texels[i]);
-    return true;
+    for (int i = 0; i < count; ++i) pixels[i] = tint.apply(pixels[i]);
+}
+
+inline void putRun(uint32_t* out, const uint32_t* pixels, int count, Blend mode) {
+    if (mode == Blend::Copy)
+        std::memcpy(out, pixels, std::size_t(count) * sizeof(uint32_t));
+    else
+        overRun(out, pixels, count);
 }
 
 }  // namespace detail
@@ -100,16 +96,23 @@ inline bool paintUnitRun(uint32_t* out, const Image& image, const TexelBox& box,
 inline void paintImageSpan(const Canvas& canvas, const Image& image, const TexelBox& box, const Span& span,
                            Blend mode, const Tint& tint) {
     uint32_t* out = canvas.row(span.y) + span.x0;
-    if (tint.isNone()) {
-        if (detail::paintUnitRun(out, image, box, span, mode)) return;
-        if (mode == Blend::Copy)
-            detail::paintTexels<Blend::Copy, false>(out, image, box, span, tint);
+    const int count = span.x1 - span.x0;
+    const uint32_t* inPlace = detail::unitRun(image, box, span);
+    if (inPlace && tint.isNone()) {
+        detail::putRun(out, inPlace, count, mode);
+        return;
+    }
+    // Sampled (and tinted) a chunk at a time, then put down as one run.
+    constexpr int Chunk = 256;
+    uint32_t texels[Chunk];
+    for (int first = 0; first < count; first += Chunk) {
+        const int n = std::min(Chunk, count - first);
+        if (inPlace)
+            std::memcpy(texels, inPlace + first, std::size_t(n) * sizeof(uint32_t));
         else
-            detail::paintTexels<Blend::Over, false>(out, image, box, span, tint);
-    } else if (mode == Blend::Copy) {
-        detail::paintTexels<Blend::Copy, true>(out, image, box, span, tint);
-    } else {
-        detail::paintTexels<Blend::Over, true>(out, image, box, span, tint);
+            detail::sampleTexels(texels, image, box, span, first, n);
+        if (!tint.isNone()) detail::tintRun(texels, n, tint);
+        detail::putRun(out + first, texels, n, mode);
     }
 }
 
@@ -117,13 +120,10 @@ inline void paintImageSpan(const Canvas& canvas, const Image& image, const Texel
 inline void paintColourSpan(const Canvas& canvas, const Span& span, uint32_t colour) {
     uint32_t* out = canvas.row(span.y) + span.x0;
     const int count = span.x1 - span.x0;
-    const uint32_t alpha = colour >> 24;
-    if (alpha == 255) {
-        for (int i = 0; i < count; ++i) out[i] = colour;
-        return;
-    }
-    const uint32_t keep = 255 - alpha;
-    for (int i = 0; i < count; ++i) out[i] = colour + scaleChannels(out[i], keep);
+    if (colour >> 24 == 255)
+        std::fill_n(out, count, colour);
+    else
+        overColourRun(out, colour, count);
 }
 
 }  // namespace engine::soft
