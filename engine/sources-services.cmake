@@ -15,6 +15,7 @@ set(ENGINE_SERVICES_SOURCES
   src/backend/soft/SoftwareRenderer.cpp
   src/backend/soft/PixelRuns.cpp
   src/backend/soft/MipChain.cpp
+  src/backend/soft/BandWorkers.cpp
   src/backend/sdl/OffscreenBackend.cpp
   src/backend/sdl/WindowBackend.cpp
 )

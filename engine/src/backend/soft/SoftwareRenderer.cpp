@@ -63,7 +63,8 @@ soft::TexelBox sourceTexels(const Rect& source, bool rotated, int textureWide, i
 
 }  // namespace
 
-SoftwareRenderer::SoftwareRenderer(SDL_Surface* frame) : m_frame(frame) {
+SoftwareRenderer::SoftwareRenderer(SDL_Surface* frame)
+    : m_frame(frame), m_workers(soft::BandWorkers::bandsFor(std::thread::hardware_concurrency())) {
     m_frameCanvas = soft::Canvas{static_cast<uint32_t*>(frame->pixels), frame->pitch / 4, frame->w, frame->h};
     m_canvas = m_frameCanvas;
     m_space.beginFrame(frame->w, frame->h, Vec2(1.f, 1.f));
@@ -74,14 +75,55 @@ SoftwareRenderer::~SoftwareRenderer() = default;
 void SoftwareRenderer::beginFrame(const Color4B& clearColor) {
     Vec2 scale(1.f, 1.f);
     if (GLView* view = Director::getInstance()->getOpenGLView()) scale = Vec2(view->getScaleX(), view->getScaleY());
+    m_draws.clear();
     m_canvas = m_frameCanvas;
     m_space.beginFrame(m_frame->w, m_frame->h, scale);
-    clear(clearColor);
+    m_clearPending = true;
+    m_clearColour = premultiplied(clearColor);
 }
 
-void SoftwareRenderer::clear(const Color4B& color) {
-    const uint32_t value = premultiplied(color);
-    for (int y = 0; y < m_canvas.height; ++y) std::fill_n(m_canvas.row(y), m_canvas.width, value);
+void SoftwareRenderer::gather(const Draw& draw) {
+    const soft::Point* p = draw.pixels;
+    const bool upright = p[0].y == p[1].y && p[0].x == p[3].x;
+    const bool hidesAll = draw.image.pixels && draw.mode == soft::Blend::Copy && upright &&
+                          draw.bounds.x0 == 0 && draw.bounds.y0 == 0 && draw.bounds.x1 == m_canvas.width &&
+                          draw.bounds.y1 == m_canvas.height && std::min(p[0].x, p[1].x) <= 0.f &&
+                          std::max(p[0].x, p[1].x) >= float(m_canvas.width) && std::min(p[0].y, p[3].y) <= 0.f &&
+                          std::max(p[0].y, p[3].y) >= float(m_canvas.height);
+    if (hidesAll) {
+        m_draws.clear();
+        m_clearPending = false;
+    }
+    m_draws.push_back(draw);
+}
+
+void SoftwareRenderer::flush() {
+    if (m_draws.empty() && !m_clearPending) return;
+    const int rows = m_canvas.height, bands = m_workers.bands();
+    m_workers.run([&](int band) {
+        const int firstRow = rows * band / bands, endRow = rows * (band + 1) / bands;
+        if (m_clearPending)
+            for (int y = firstRow; y < endRow; ++y) std::fill_n(m_canvas.row(y), m_canvas.width, m_clearColour);
+        for (const Draw& draw : m_draws) putDown(draw, firstRow, endRow);
+    });
+    m_draws.clear();
+    m_clearPending = false;
+}
+
+void SoftwareRenderer::putDown(const Draw& draw, int firstRow, int endRow) const {
+    soft::PixelBox bounds = draw.bounds;
+    bounds.y0 = std::max(bounds.y0, firstRow);
+    bounds.y1 = std::min(bounds.y1, endRow);
+    if (bounds.empty()) return;
+    const soft::Canvas& canvas = m_canvas;
+    if (!draw.image.pixels) {
+        soft::forEachSpan(draw.pixels, draw.uv, bounds,
+                          [&](const soft::Span& span) { soft::paintColourSpan(canvas, span, draw.colour); });
+        return;
+    }
+    soft::forEachSpan(draw.pixels, draw.uv, bounds, [&](const soft::Span& span) {
+        soft::paintImageSpan(canvas, draw.image, draw.box, span, draw.mode, draw.tint);
+    });
 }
 
 soft::PixelBox SoftwareRenderer::drawableBox() const {
@@ -116,31 +158,28 @@ void SoftwareRenderer::drawTexture(const Texture& texture, const Rect& source, b
 
 void SoftwareRenderer::drawImage(const soft::Image& image, const soft::TexelBox& box, const soft::Point uv[4],
                                  const Vec2 corners[4], soft::Blend mode, const Color4B& color) {
-    const soft::PixelBox bounds = drawableBox();
-    if (bounds.empty()) return;
-    soft::Point pixels[4];
-    for (int i = 0; i < 4; ++i) pixels[i] = m_space.toPixels(corners[i]);
-    if (m_space.misses(pixels)) return;
-    const soft::Tint tint{color.r, color.g, color.b, color.a};
-    const soft::Canvas& canvas = m_canvas;
-    soft::forEachSpan(pixels, uv, bounds, [&](const soft::Span& span) {
-        soft::paintImageSpan(canvas, image, box, span, mode, tint);
-    });
+    Draw draw;
+    draw.bounds = drawableBox();
+    if (draw.bounds.empty()) return;
+    for (int i = 0; i < 4; ++i) draw.pixels[i] = m_space.toPixels(corners[i]);
+    if (m_space.misses(draw.pixels)) return;
+    draw.image = image;
+    draw.box = box;
+    std::copy(uv, uv + 4, draw.uv);
+    draw.mode = mode;
+    draw.tint = soft::Tint{color.r, color.g, color.b, color.a};
+    gather(draw);
 }
 
 void SoftwareRenderer::fillQuad(const Vec2 corners[4], const Color4B& color) {
     if (color.a == 0) return;
-    const soft::PixelBox bounds = drawableBox();
-    if (bounds.empty()) return;
-    soft::Point pixels[4];
-    for (int i = 0; i < 4; ++i) pixels[i] = m_space.toPixels(corners[i]);
-    if (m_space.misses(pixels)) return;
-    const soft::Point noTexture[4] = {};
-    const uint32_t value = premultiplied(color);
-    const soft::Canvas& canvas = m_canvas;
-    soft::forEachSpan(pixels, noTexture, bounds, [&](const soft::Span& span) {
-        soft::paintColourSpan(canvas, span, value);
-    });
+    Draw draw;
+    draw.bounds = drawableBox();
+    if (draw.bounds.empty()) return;
+    for (int i = 0; i < 4; ++i) draw.pixels[i] = m_space.toPixels(corners[i]);
+    if (m_space.misses(draw.pixels)) return;
+    draw.colour = premultiplied(color);
+    gather(draw);
 }
 
 void SoftwareRenderer::prepare(const Texture& texture) {
@@ -156,12 +195,15 @@ std::unique_ptr<RenderTarget> SoftwareRenderer::createTarget(int pixelsWide, int
 
 void SoftwareRenderer::beginTarget(RenderTarget& target, const Vec2& origin, const Color4B& clearColor) {
     auto& softTarget = static_cast<SoftTarget&>(target);
+    flush();
     m_canvas = softTarget.canvas();
     m_space.beginTarget(softTarget.pixelsWide(), softTarget.pixelsHigh(), origin);
-    clear(clearColor);
+    m_clearPending = true;
+    m_clearColour = premultiplied(clearColor);
 }
 
 void SoftwareRenderer::endTarget() {
+    flush();
     m_canvas = m_frameCanvas;
     m_space.endTarget();
 }
@@ -177,6 +219,7 @@ void SoftwareRenderer::drawTarget(RenderTarget& target, const Vec2 corners[4], c
 }
 
 void SoftwareRenderer::endFrame() {
+    flush();
     m_space.beginFrame(m_frame->w, m_frame->h, m_space.scale());
     m_finishedFrame = true;
 }
