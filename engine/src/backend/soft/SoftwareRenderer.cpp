@@ -63,8 +63,8 @@ soft::TexelBox sourceTexels(const Rect& source, bool rotated, int textureWide, i
 
 }  // namespace
 
-SoftwareRenderer::SoftwareRenderer(SDL_Surface* frame)
-    : m_frame(frame), m_workers(soft::BandWorkers::bandsFor(std::thread::hardware_concurrency())) {
+SoftwareRenderer::SoftwareRenderer(SDL_Surface* frame, int bands)
+    : m_frame(frame), m_workers(bands > 0 ? bands : soft::BandWorkers::bandsFor(std::thread::hardware_concurrency())) {
     m_frameCanvas = soft::Canvas{static_cast<uint32_t*>(frame->pixels), frame->pitch / 4, frame->w, frame->h};
     m_canvas = m_frameCanvas;
     m_space.beginFrame(frame->w, frame->h, Vec2(1.f, 1.f));

@@ -19,8 +19,9 @@ namespace engine {
 
 class SoftwareRenderer : public Renderer {
 public:
-    /// Draws into `frame` (ARGB8888, not owned), which must outlive the renderer.
-    explicit SoftwareRenderer(SDL_Surface* frame);
+    /// Draws into `frame` (ARGB8888, not owned), which must outlive the renderer, in `bands`
+    /// bands at once (0: as many as the machine is worth).
+    explicit SoftwareRenderer(SDL_Surface* frame, int bands = 0);
     ~SoftwareRenderer() override;
     SoftwareRenderer(const SoftwareRenderer&) = delete;
     SoftwareRenderer& operator=(const SoftwareRenderer&) = delete;
