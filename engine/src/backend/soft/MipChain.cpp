@@ -49,21 +49,21 @@ MipChain::Level MipChain::halve(const Level& from) {
     half.width = (from.width + 1) / 2;
     half.height = (from.height + 1) / 2;
     half.pixels.resize(std::size_t(half.width) * std::size_t(half.height));
+    // Red with blue and alpha with green are summed in pairs: four 8-bit values fit the
+    // 16 bits each lane has.
+    const auto mean = [](uint32_t a, uint32_t b, uint32_t c, uint32_t d) {
+        const uint32_t rb = (a & 0x00FF00FFu) + (b & 0x00FF00FFu) + (c & 0x00FF00FFu) + (d & 0x00FF00FFu) + 0x00020002u;
+        const uint32_t ag = ((a >> 8) & 0x00FF00FFu) + ((b >> 8) & 0x00FF00FFu) + ((c >> 8) & 0x00FF00FFu) +
+                            ((d >> 8) & 0x00FF00FFu) + 0x00020002u;
+        return ((rb >> 2) & 0x00FF00FFu) | (((ag >> 2) & 0x00FF00FFu) << 8);
+    };
     for (int y = 0; y < half.height; ++y) {
-        const int y0 = 2 * y, y1 = std::min(2 * y + 1, from.height - 1);
+        const uint32_t* top = from.pixels.data() + std::size_t(2 * y) * std::size_t(from.width);
+        const uint32_t* bottom = from.pixels.data() + std::size_t(std::min(2 * y + 1, from.height - 1)) * std::size_t(from.width);
+        uint32_t* out = half.pixels.data() + std::size_t(y) * std::size_t(half.width);
         for (int x = 0; x < half.width; ++x) {
             const int x0 = 2 * x, x1 = std::min(2 * x + 1, from.width - 1);
-            const uint32_t quad[4] = {from.pixels[std::size_t(y0) * std::size_t(from.width) + std::size_t(x0)],
-                                      from.pixels[std::size_t(y0) * std::size_t(from.width) + std::size_t(x1)],
-                                      from.pixels[std::size_t(y1) * std::size_t(from.width) + std::size_t(x0)],
-                                      from.pixels[std::size_t(y1) * std::size_t(from.width) + std::size_t(x1)]};
-            uint32_t mean = 0;
-            for (int shift = 0; shift < 32; shift += 8) {
-                unsigned sum = 2;
-                for (uint32_t pixel : quad) sum += (pixel >> shift) & 0xFFu;
-                mean |= uint32_t(sum / 4) << shift;
-            }
-            half.pixels[std::size_t(y) * std::size_t(half.width) + std::size_t(x)] = mean;
+            out[x] = mean(top[x0], top[x1], bottom[x0], bottom[x1]);
         }
     }
     return half;

@@ -23,7 +23,11 @@ inline uint32_t over(uint32_t destination, uint32_t source) {
     return source + scaleChannels(destination, 255 - (source >> 24));
 }
 
-inline uint8_t multiply255(unsigned a, unsigned b) { return uint8_t((a * b + 127u) / 255u); }
+/// a * b / 255, rounded (without a division).
+inline uint8_t multiply255(unsigned a, unsigned b) {
+    const unsigned t = a * b + 128u;
+    return uint8_t((t + (t >> 8)) >> 8);
+}
 
 /// A straight-alpha colour as a premultiplied word.
 inline uint32_t premultiply(uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
