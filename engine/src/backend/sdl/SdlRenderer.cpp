@@ -49,9 +49,8 @@ private:
 
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer, int frameWidth, int frameHeight, SDL_Surface* target)
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, int frameWidth, int frameHeight)
     : m_renderer(renderer),
-      m_target(target),
       m_frameWidth(frameWidth),
       m_frameHeight(frameHeight) {
     m_space.beginFrame(frameWidth, frameHeight, Vec2(1.f, 1.f));
@@ -269,12 +268,8 @@ void SdlRenderer::drawTarget(RenderTarget& target, const Vec2 corners[4], const 
 void SdlRenderer::endFrame() {
     m_space.beginFrame(m_frameWidth, m_frameHeight, m_space.scale());
     SDL_RenderSetClipRect(m_renderer, nullptr);
-    if (m_target) {
-        SDL_RenderFlush(m_renderer);
-    } else {
-        if (m_keepFrames) readBackFrame();
-        SDL_RenderPresent(m_renderer);
-    }
+    if (m_keepFrames) readBackFrame();
+    SDL_RenderPresent(m_renderer);
     m_finishedFrame = true;
 }
 
@@ -297,7 +292,7 @@ void SdlRenderer::readBackFrame() {
 }
 
 bool SdlRenderer::savePNG(const char* path) {
-    SDL_Surface* frame = m_target ? m_target : m_lastFrame;
+    SDL_Surface* frame = m_lastFrame;
     if (!frame || !m_finishedFrame) {
         logError("no finished frame to save as %s", path);
         return false;

@@ -1,6 +1,6 @@
 #pragma once
-// SdlRenderer: the scene renderer on an SDL_Renderer, shared by the window and the offscreen
-// surface. Rectangular quads go through SDL_RenderCopyEx (rotation, scale, mirror, colour and
+// SdlRenderer: the scene renderer on the SDL_Renderer of a window (whichever renderer SDL
+// picks for it, with vsync). Rectangular quads go through SDL_RenderCopyEx (rotation, scale, mirror, colour and
 // opacity); sheared ones through SDL_RenderGeometry.
 
 #include <memory>
@@ -17,9 +17,8 @@ namespace engine {
 class SdlRenderer : public Renderer {
 public:
     /// Takes ownership of `renderer`. `frameWidth` x `frameHeight` is the output in pixels
-    /// (the window's logical size or the surface's size); `target` is the surface an
-    /// offscreen renderer draws into (not owned), nullptr for a window.
-    SdlRenderer(SDL_Renderer* renderer, int frameWidth, int frameHeight, SDL_Surface* target);
+    /// (the window's logical size).
+    SdlRenderer(SDL_Renderer* renderer, int frameWidth, int frameHeight);
     ~SdlRenderer() override;
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
@@ -57,7 +56,6 @@ private:
     void readBackFrame();
 
     SDL_Renderer* m_renderer = nullptr;
-    SDL_Surface* m_target = nullptr;
     SDL_Surface* m_lastFrame = nullptr;
     int m_frameWidth = 0;
     int m_frameHeight = 0;
