@@ -4,9 +4,10 @@
 // and, at the end of the frame in which they were made, handed as one whole document to the
 // store's writer thread, which writes it through a temporary file renamed over the old one, so
 // a crash at any moment leaves either the old or the new file whole; the frame never waits for
-// the disk. flush(), flushPending() and destroyInstance() wait until the file is written. A damaged file keeps every value that can
-// still be read: what is lost is logged one line per key, the file as it was is kept aside
-// under a new name (never overwritten), and the values read are written back at once.
+// the disk. flush(), flushPending() and destroyInstance() wait until the file is written.
+// A damaged file keeps every value that can still be read: what is lost is logged one line per
+// key, the file as it was is kept aside under a new name (never overwritten), and the values
+// read are written back at once.
 
 #include <cstddef>
 #include <map>
@@ -62,7 +63,7 @@ public:
     /// waits until every write handed over before is done too. Nothing is written when nothing
     /// changed.
     void flush();
-    /// True while changes wait for the next flush.
+    /// True while changes wait to be handed to the writer (at the frame's end or a flush).
     bool hasPendingChanges() const { return m_dirty; }
     /// Full path of the settings file.
     std::string getFilePath() const;
