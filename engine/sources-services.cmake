@@ -6,6 +6,7 @@ set(ENGINE_SERVICES_SOURCES
   src/SpriteFrame.cpp
   src/UserDefault.cpp
   src/SettingsFileReader.cpp
+  src/SettingsFileWriter.cpp
   src/AudioPlayer.cpp
   src/Application.cpp
   src/GLView.cpp
