@@ -7,6 +7,7 @@ set(ENGINE_SERVICES_SOURCES
   src/SpriteFrame.cpp
   src/UserDefault.cpp
   src/SettingsFileReader.cpp
+  src/SettingsFileWriter.cpp
   src/AudioPlayer.cpp
   src/MixerLibrary.cpp
   src/Application.cpp
@@ -14,6 +15,10 @@ set(ENGINE_SERVICES_SOURCES
   src/Runtime.cpp
   src/backend/headless/HeadlessBackend.cpp
   src/backend/sdl/SdlRenderer.cpp
+  src/backend/soft/SoftwareRenderer.cpp
+  src/backend/soft/PixelRuns.cpp
+  src/backend/soft/MipChain.cpp
+  src/backend/soft/BandWorkers.cpp
   src/backend/sdl/OffscreenBackend.cpp
   src/backend/sdl/WindowBackend.cpp
 )

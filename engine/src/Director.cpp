@@ -136,7 +136,7 @@ void Director::render() {
 
 void Director::mainLoop(float dt) {
     if (!m_animating) {
-        UserDefault::flushPending();
+        UserDefault::writePendingInBackground();
         return;
     }
     m_deltaTime = dt;
@@ -145,8 +145,9 @@ void Director::mainLoop(float dt) {
     render();
     TextureCache::getInstance()->adoptPreloaded(m_renderer);
     AutoreleasePool::instance().clear();
-    // The settings changed during the frame reach the disk together, before the next one.
-    UserDefault::flushPending();
+    // The settings changed during the frame go to the disk together, without the frame
+    // waiting for it.
+    UserDefault::writePendingInBackground();
     ++m_totalFrames;
 }
 

@@ -106,6 +106,12 @@ SDL_Texture* Texture::Impl::scaledFor(SDL_Renderer* renderer, const SDL_Rect& so
     return texture;
 }
 
+soft::MipChain& Texture::Impl::softwareLevels() {
+    if (softwarePixels.empty() && surface)
+        softwarePixels.build(static_cast<const uint8_t*>(surface->pixels), surface->w, surface->h, surface->pitch);
+    return softwarePixels;
+}
+
 void Texture::Impl::forgetRenderer(SDL_Renderer* renderer) {
     for (Impl* impl : liveImpls()) {
         auto& copies = impl->scaledCopies;

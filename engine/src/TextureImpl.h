@@ -1,11 +1,13 @@
 #pragma once
 // The private side of Texture: the decoded pixels and the copies that renderers uploaded.
 
+#include <cstdint>
 #include <unordered_map>
 #include <vector>
 
 #include <SDL.h>
 
+#include "backend/soft/MipChain.h"
 #include "engine/Texture.h"
 
 namespace engine {
@@ -38,6 +40,11 @@ struct Texture::Impl {
     /// Owned; freed with the texture or with their renderer.
     std::vector<ScaledCopy> scaledCopies;
     std::size_t nextScaledSlot = 0;
+    /// The pixels as the software renderer draws them (premultiplied, with smaller copies),
+    /// made on first use and kept.
+    soft::MipChain& softwareLevels();
+    soft::MipChain softwarePixels;
+
     /// Frees every texture uploaded to `renderer`; call before the renderer is destroyed.
     static void forgetRenderer(SDL_Renderer* renderer);
 };

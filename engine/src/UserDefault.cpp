@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "SettingsFileReader.h"
+#include "SettingsFileWriter.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 
@@ -122,13 +123,26 @@ void UserDefault::flushPending() {
     if (UserDefault* instance = instanceSlot()) instance->flush();
 }
 
-UserDefault::UserDefault() = default;
+void UserDefault::writePendingInBackground() {
+    UserDefault* instance = instanceSlot();
+    if (!instance) return;
+    if (instance->m_dirty) instance->save();
+    instance->reportFailedWrite();
+}
+
+UserDefault::UserDefault() : m_writer(std::make_unique<SettingsFileWriter>()) {}
+
+UserDefault::~UserDefault() = default;
 
 void UserDefault::flush() {
-    if (!m_dirty) return;
-    // A failed write is logged once and not tried again each frame; the next change tries again.
-    m_dirty = false;
-    save();
+    if (m_dirty) save();
+    m_writer->waitUntilWritten();
+    reportFailedWrite();
+}
+
+void UserDefault::reportFailedWrite() {
+    const std::string path = m_writer->takeFailedPath();
+    if (!path.empty()) logError("cannot write the settings file %s", path.c_str());
 }
 
 std::string UserDefault::getFilePath() const { return FileUtils::getInstance()->getWritablePath() + kFileName; }
@@ -136,7 +150,7 @@ std::string UserDefault::getFilePath() const { return FileUtils::getInstance()->
 void UserDefault::setKnownKeys(std::vector<KnownKey> keys) {
     knownKeys() = std::move(keys);
     if (UserDefault* instance = instanceSlot())
-        if (instance->dropUnusable() && instance->keepFileAside()) instance->save();
+        if (instance->dropUnusable() && instance->keepFileAside()) instance->saveNow();
 }
 
 void UserDefault::load() {
@@ -160,7 +174,7 @@ void UserDefault::load() {
     SettingsFileContents contents = readSettingsText(text, path);
     m_values = std::move(contents.values);
     bool dropped = dropUnusable();
-    if ((contents.damaged || dropped) && keepFileAside()) save();
+    if ((contents.damaged || dropped) && keepFileAside()) saveNow();
 }
 
 bool UserDefault::dropUnusable() {
@@ -202,14 +216,18 @@ bool UserDefault::keepFileAside() {
     return false;
 }
 
-bool UserDefault::save() const {
-    if (!m_mayWrite) return false;
+void UserDefault::save() {
+    // A failed write is logged once and not tried again each frame; the next change tries again.
+    m_dirty = false;
+    if (!m_mayWrite) return;
     json document = json::object();
     for (const auto& entry : m_values) document[entry.first] = parseValue(entry.second);
-    const std::string path = getFilePath();
-    if (FileUtils::getInstance()->writeStringToFile(dumpValue(document, 2) + "\n", path)) return true;
-    logError("cannot write the settings file %s", path.c_str());
-    return false;
+    m_writer->write(getFilePath(), dumpValue(document, 2) + "\n");
+}
+
+void UserDefault::saveNow() {
+    m_dirty = true;
+    flush();
 }
 
 void UserDefault::set(const std::string& key, std::string jsonText) {

@@ -113,16 +113,42 @@ TEST_F(UserDefaultTest, ABatchOfWritesIsReadBackAtOnceAndOnDiskAfterOneFlush) {
     EXPECT_FALSE(fs::exists(settingsPath()));
 }
 
-// The director writes the frame's changes at its end; a restart writes what is pending.
-TEST_F(UserDefaultTest, ChangesReachTheDiskAtTheEndOfTheirFrameAndAtShutdown) {
+// The director hands each frame's changes to the writer thread without waiting;
+// flushPending() and a shutdown wait for them. However fast the frames come, the file is
+// always one whole document, never older than one seen before, and ends as the last one.
+TEST_F(UserDefaultTest, ChangesOfEachFrameReachTheDiskWholeAndInOrder) {
     engine::RuntimeOptions options;
     options.writablePath = m_dir;
     ASSERT_TRUE(engine::Runtime::init(options));
-    UserDefault::getInstance()->setIntegerForKey("InsectCurrentLevel", 4);
+    UserDefault* store = UserDefault::getInstance();
+    store->setIntegerForKey("InsectCurrentLevel", 4);
     engine::Runtime::stepFrame();
+    EXPECT_FALSE(store->hasPendingChanges());
+    UserDefault::flushPending();
     EXPECT_EQ(nlohmann::json::parse(readFile(settingsPath()))["InsectCurrentLevel"], 4);
 
-    UserDefault::getInstance()->setIntegerForKey("InsectCurrentLevel", 5);
+    const auto bigText = [](int frame) { return std::string(20000 + frame, char('a' + frame % 26)); };
+    int lastSeen = -1;
+    for (int frame = 0; frame < 40; ++frame) {
+        store->setIntegerForKey("frame", frame);
+        store->setStringForKey("big", bigText(frame));
+        engine::Runtime::stepFrame();
+        auto seen = nlohmann::json::parse(readFile(settingsPath()), nullptr, false);
+        ASSERT_TRUE(seen.is_object()) << "frame " << frame;
+        if (!seen.contains("frame")) continue;
+        const int written = seen["frame"].get<int>();
+        EXPECT_GE(written, lastSeen) << "frame " << frame;
+        EXPECT_EQ(seen["big"], bigText(written));
+        lastSeen = written;
+    }
+    UserDefault::flushPending();
+    auto last = nlohmann::json::parse(readFile(settingsPath()));
+    EXPECT_EQ(last["frame"], 39);
+    EXPECT_EQ(last["big"], bigText(39));
+    EXPECT_EQ(filesIn(m_dir), std::vector<std::string>{"settings.json"});
+
+    store->setIntegerForKey("InsectCurrentLevel", 5);
+    engine::Runtime::stepFrame();
     engine::Runtime::shutdown();
     EXPECT_EQ(nlohmann::json::parse(readFile(settingsPath()))["InsectCurrentLevel"], 5);
 }
@@ -287,8 +313,14 @@ TEST_F(UserDefaultTest, AKilledWriterLeavesAWholeFile) {
     EXPECT_TRUE(m_log.empty());
 }
 
-TEST_F(UserDefaultTest, AFailedWriteIsLoggedAndKeepsTheValueInMemory) {
+// Written at once or at a frame's end (then told at a later frame's end, on the main thread),
+// each failed write is logged once and not tried again until the next change.
+TEST_F(UserDefaultTest, AFailedWriteIsLoggedOnceAndKeepsTheValueInMemory) {
+    engine::RuntimeOptions options;
+    options.writablePath = m_dir;
+    ASSERT_TRUE(engine::Runtime::init(options));
     UserDefault* store = UserDefault::getInstance();
+    m_log.clear();
     // The writable folder turns into a file: nothing can be written there.
     fs::remove_all(m_dir);
     const std::string folder = m_dir.substr(0, m_dir.size() - 1);
@@ -297,7 +329,16 @@ TEST_F(UserDefaultTest, AFailedWriteIsLoggedAndKeepsTheValueInMemory) {
     store->flush();
     EXPECT_EQ(store->getIntegerForKey("keldor"), 10);
     ASSERT_EQ(m_log.size(), 1u);
-    EXPECT_NE(m_log[0].find("settings.json"), std::string::npos);
+    EXPECT_NE(m_log[0].find("cannot write the settings file " + settingsPath()), std::string::npos) << m_log[0];
+
+    store->setIntegerForKey("keldor", 11);
+    for (int i = 0; i < 5; ++i) engine::Runtime::stepFrame();
+    UserDefault::flushPending();
+    EXPECT_EQ(store->getIntegerForKey("keldor"), 11);
+    ASSERT_EQ(m_log.size(), 2u);
+    EXPECT_EQ(m_log[1], m_log[0]);
+    engine::Runtime::shutdown();
+    EXPECT_EQ(m_log.size(), 2u);
     fs::remove(folder);
 }
 

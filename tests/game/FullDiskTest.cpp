@@ -18,6 +18,7 @@
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Scene.h"
+#include "engine/UserDefault.h"
 
 namespace {
 
@@ -47,6 +48,7 @@ TEST_F(FullDiskTest, AWinOnAFullDiskSaysSoKeepsTheFilesWholeAndLandsOnceThereIsR
     SettingsKeys::setInt(SettingsKeys::CurrentLevel, 1);
     SettingsKeys::setInt(SettingsKeys::CurrentGold, 25);
     frames(1);
+    engine::UserDefault::flushPending();
     std::string settingsBefore = sqlitetest::readBytes(folder + "settings.json");
 
     ASSERT_TRUE(fillDisk(folder + "filler"));
@@ -60,6 +62,7 @@ TEST_F(FullDiskTest, AWinOnAFullDiskSaysSoKeepsTheFilesWholeAndLandsOnceThereIsR
     EXPECT_EQ(sqlitetest::one(folder + "db.db", "select value from keyValue where key='keldor'"), std::to_string(gold));
     // The win's settings (stars, cleared levels) could not be written either; the file on
     // disk is the whole one from before.
+    engine::UserDefault::flushPending();
     EXPECT_TRUE(logContains("cannot write the settings file"));
     EXPECT_EQ(sqlitetest::readBytes(folder + "settings.json"), settingsBefore);
 
@@ -68,6 +71,7 @@ TEST_F(FullDiskTest, AWinOnAFullDiskSaysSoKeepsTheFilesWholeAndLandsOnceThereIsR
     frames(1);
     EXPECT_EQ(manager->getIntValue("keldor"), gold + 25);
     EXPECT_EQ(sqlitetest::one(folder + "db.db", "select value from keyValue where key='keldor'"), std::to_string(gold + 25));
+    engine::UserDefault::flushPending();
     EXPECT_TRUE(nlohmann::json::parse(sqlitetest::readBytes(folder + "settings.json")).is_object());
 }
 

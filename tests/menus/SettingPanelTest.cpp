@@ -86,6 +86,7 @@ TEST_F(SettingPanelTest, TheMarkerShowsTheStoredHand) {
 TEST_F(SettingPanelTest, PressesInsideChangeNoStoredValueAndPlayNoSound) {
     ASSERT_NE(openPanel(), nullptr);
     std::string settingsFile = engine::UserDefault::getInstance()->getFilePath();
+    engine::UserDefault::flushPending();
     std::string before = fileText(settingsFile), dbBefore = fileText(dbPath());
     clearSounds();
     for (const char* name : {"optionSetting", "gameSetting", "rightMode", "leftMode", "optionSetting", "frame"}) {
@@ -98,6 +99,7 @@ TEST_F(SettingPanelTest, PressesInsideChangeNoStoredValueAndPlayNoSound) {
     ASSERT_TRUE(tapAndSettle("closeBtn"));
     EXPECT_EQ(panel(), nullptr);
     EXPECT_TRUE(sounds().empty());
+    engine::UserDefault::flushPending();
     EXPECT_EQ(fileText(settingsFile), before);
     EXPECT_EQ(fileText(dbPath()), dbBefore);
 }

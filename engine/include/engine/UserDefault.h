@@ -1,18 +1,23 @@
 #pragma once
 // UserDefault: the stored settings, integers, booleans, floats and texts by key, kept in one
 // file ("settings.json") in the writable folder. Reads come from memory. Writes are gathered
-// and reach the disk in one file write at the end of the frame in which they were made (and
-// at shutdown), through a temporary file renamed over the old one, so a crash at any moment
-// leaves either the old or the new file whole. A damaged file keeps every value that can
-// still be read: what is lost is logged one line per key, the file as it was is kept aside
-// under a new name (never overwritten), and the values read are written back at once.
+// and, at the end of the frame in which they were made, handed as one whole document to the
+// store's writer thread, which writes it through a temporary file renamed over the old one, so
+// a crash at any moment leaves either the old or the new file whole; the frame never waits for
+// the disk. flush(), flushPending() and destroyInstance() wait until the file is written.
+// A damaged file keeps every value that can still be read: what is lost is logged one line per
+// key, the file as it was is kept aside under a new name (never overwritten), and the values
+// read are written back at once.
 
 #include <cstddef>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace engine {
+
+class SettingsFileWriter;
 
 class UserDefault {
 public:
@@ -36,9 +41,13 @@ public:
     /// Writes what is pending, then forgets the loaded values; the next getInstance() reads
     /// the file again (a restart in tests).
     static void destroyInstance();
-    /// Writes the pending changes of the instance, if there is one; the director calls it at
-    /// the end of every frame.
+    /// Writes the pending changes of the instance, if there is one, and waits until they are
+    /// on disk.
     static void flushPending();
+    /// Hands the pending changes of the instance, if there is one, to its writer thread without
+    /// waiting; the director calls it at the end of every frame. A write that failed since the
+    /// last call is logged here.
+    static void writePendingInBackground();
 
     int getIntegerForKey(const std::string& key, int defaultValue = 0) const;
     bool getBoolForKey(const std::string& key, bool defaultValue = false) const;
@@ -50,16 +59,18 @@ public:
     void setStringForKey(const std::string& key, const std::string& value);
     bool hasKey(const std::string& key) const;
     void deleteValueForKey(const std::string& key);
-    /// Writes the changes made since the last write to the disk now, in one file write.
-    /// Nothing happens when nothing changed.
+    /// Writes the changes made since the last write to the disk now, in one file write, and
+    /// waits until every write handed over before is done too. Nothing is written when nothing
+    /// changed.
     void flush();
-    /// True while changes wait for the next flush.
+    /// True while changes wait to be handed to the writer (at the frame's end or a flush).
     bool hasPendingChanges() const { return m_dirty; }
     /// Full path of the settings file.
     std::string getFilePath() const;
 
 private:
     UserDefault();
+    ~UserDefault();
     void load();
     // Drops the values the known keys cannot use; a file read above kMaxFileBytes also loses
     // every unknown key. True when anything was dropped.
@@ -67,7 +78,12 @@ private:
     // Keeps the file as it is on disk aside before the store writes over it; false when it cannot.
     bool keepFileAside();
     void set(const std::string& key, std::string jsonText);
-    bool save() const;
+    // Hands the whole document to the writer thread.
+    void save();
+    // Writes the whole document and waits until it is on disk.
+    void saveNow();
+    void reportFailedWrite();
+    std::unique_ptr<SettingsFileWriter> m_writer;
     // Changed values not yet written.
     bool m_dirty = false;
     std::map<std::string, std::string> m_values;  // typed values encoded as JSON text

@@ -12,12 +12,7 @@ std::unique_ptr<OffscreenBackend> OffscreenBackend::create(int width, int height
         logError("cannot create a %dx%d offscreen surface: %s", width, height, SDL_GetError());
         return nullptr;
     }
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(backend->m_surface);
-    if (!renderer) {
-        logError("cannot create the offscreen renderer: %s", SDL_GetError());
-        return nullptr;
-    }
-    backend->m_renderer = std::make_unique<SdlRenderer>(renderer, width, height, backend->m_surface);
+    backend->m_renderer = std::make_unique<SoftwareRenderer>(backend->m_surface);
     return backend;
 }
 

@@ -1,11 +1,13 @@
 #pragma once
-// OffscreenBackend: SDL's software renderer drawing into a surface in memory. Needs no
-// display and no video subsystem; frames are saved as PNG.
+// OffscreenBackend: the engine's software renderer drawing into a surface in memory. Needs
+// no display and no video subsystem; frames are saved as PNG.
 
 #include <memory>
 
 #include "backend/Backend.h"
-#include "backend/sdl/SdlRenderer.h"
+#include <SDL.h>
+
+#include "backend/soft/SoftwareRenderer.h"
 
 namespace engine {
 
@@ -21,7 +23,7 @@ public:
 private:
     OffscreenBackend() = default;
     SDL_Surface* m_surface = nullptr;
-    std::unique_ptr<SdlRenderer> m_renderer;
+    std::unique_ptr<SoftwareRenderer> m_renderer;
 };
 
 }  // namespace engine

@@ -26,12 +26,6 @@ SDL_FRect wholePixelEdges(const SDL_FPoint& bottomLeft, const SDL_FPoint& topRig
     return SDL_FRect{left, top, right - left, bottom - top};
 }
 
-SDL_Rect intersect(const SDL_Rect& a, const SDL_Rect& b) {
-    int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
-    int x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
-    return SDL_Rect{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
-}
-
 // A texture of the renderer that draws into it; SDL destroys it with its renderer.
 class SdlTarget : public RenderTarget {
 public:
@@ -55,13 +49,11 @@ private:
 
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer, int frameWidth, int frameHeight, SDL_Surface* target)
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, int frameWidth, int frameHeight)
     : m_renderer(renderer),
-      m_target(target),
       m_frameWidth(frameWidth),
-      m_frameHeight(frameHeight),
-      m_outputWidth(frameWidth),
-      m_outputHeight(frameHeight) {
+      m_frameHeight(frameHeight) {
+    m_space.beginFrame(frameWidth, frameHeight, Vec2(1.f, 1.f));
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
     SDL_RendererInfo info;
     m_software = SDL_GetRendererInfo(m_renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
@@ -74,37 +66,10 @@ SdlRenderer::~SdlRenderer() {
     SDL_DestroyRenderer(m_renderer);
 }
 
-SDL_FPoint SdlRenderer::toPixels(const Vec2& design) const {
-    return SDL_FPoint{(design.x - m_origin.x) * m_scaleX, float(m_outputHeight) - (design.y - m_origin.y) * m_scaleY};
-}
-
-Vec2 SdlRenderer::snapToPixel(const Vec2& design) const {
-    if (m_scaleX <= 0.f || m_scaleY <= 0.f) return design;
-    SDL_FPoint pixel = toPixels(design);
-    return Vec2(std::round(pixel.x) / m_scaleX + m_origin.x,
-                (float(m_outputHeight) - std::round(pixel.y)) / m_scaleY + m_origin.y);
-}
-
-bool SdlRenderer::missesOutput(const SDL_FPoint pixels[4]) const {
-    float x0 = pixels[0].x, x1 = pixels[0].x, y0 = pixels[0].y, y1 = pixels[0].y;
-    for (int i = 1; i < 4; ++i) {
-        x0 = std::min(x0, pixels[i].x);
-        x1 = std::max(x1, pixels[i].x);
-        y0 = std::min(y0, pixels[i].y);
-        y1 = std::max(y1, pixels[i].y);
-    }
-    SDL_Rect area{0, 0, m_outputWidth, m_outputHeight};
-    if (!m_clips.empty()) area = m_clips.back();
-    return x1 <= float(area.x) || y1 <= float(area.y) || x0 >= float(area.x + area.w) || y0 >= float(area.y + area.h);
-}
-
 void SdlRenderer::beginFrame(const Color4B& clearColor) {
-    m_scaleX = m_scaleY = 1.f;
-    if (GLView* view = Director::getInstance()->getOpenGLView()) {
-        m_scaleX = view->getScaleX();
-        m_scaleY = view->getScaleY();
-    }
-    m_clips.clear();
+    Vec2 scale(1.f, 1.f);
+    if (GLView* view = Director::getInstance()->getOpenGLView()) scale = Vec2(view->getScaleX(), view->getScaleY());
+    m_space.beginFrame(m_frameWidth, m_frameHeight, scale);
     SDL_RenderSetClipRect(m_renderer, nullptr);
     SDL_SetRenderDrawColor(m_renderer, clearColor.r, clearColor.g, clearColor.b, clearColor.a);
     SDL_RenderClear(m_renderer);
@@ -113,16 +78,16 @@ void SdlRenderer::beginFrame(const Color4B& clearColor) {
 void SdlRenderer::drawTexture(const Texture& texture, const Rect& source, bool rotated, const Vec2 corners[4],
                               const Color4B& color) {
     // Fully faded pictures show nothing.
-    if (clippedAway() || color.a == 0) return;
+    if (m_space.clippedAway() || color.a == 0) return;
     Texture::Impl* impl = texture.impl();
     if (!impl || !impl->surface || texture.getPixelsWide() <= 0 || texture.getPixelsHigh() <= 0) return;
     SDL_Texture* sdlTexture = impl->textureFor(m_renderer);
     if (!sdlTexture) return;
 
     SDL_FPoint pixels[4];
-    for (int i = 0; i < 4; ++i) pixels[i] = toPixels(corners[i]);
+    for (int i = 0; i < 4; ++i) pixels[i] = m_space.toPixels(corners[i]);
     // A picture wholly off screen costs nothing.
-    if (missesOutput(pixels)) return;
+    if (m_space.misses(pixels)) return;
     const bool opaque = texture.isOpaque() && color.a == 255;
     // SDL's software renderer mishandles textured geometry (it crashes on large quads and
     // turns quarter-rotated ones the wrong way), so every quad that is a rectangle goes
@@ -216,16 +181,16 @@ void SdlRenderer::drawAsGeometry(const Texture& texture, SDL_Texture* sdlTexture
 }
 
 void SdlRenderer::fillQuad(const Vec2 corners[4], const Color4B& color) {
-    if (clippedAway() || color.a == 0) return;
+    if (m_space.clippedAway() || color.a == 0) return;
     SDL_Vertex vertices[4];
     SDL_FPoint pixels[4];
     for (int i = 0; i < 4; ++i) {
-        pixels[i] = toPixels(corners[i]);
+        pixels[i] = m_space.toPixels(corners[i]);
         vertices[i].position = pixels[i];
         vertices[i].color = toSdl(color);
         vertices[i].tex_coord = SDL_FPoint{0.f, 0.f};
     }
-    if (missesOutput(pixels)) return;
+    if (m_space.misses(pixels)) return;
     const SDL_FPoint& bl = vertices[0].position;
     const SDL_FPoint& tr = vertices[2].position;
     if (bl.y == vertices[1].position.y && bl.x == vertices[3].position.x) {
@@ -239,31 +204,23 @@ void SdlRenderer::fillQuad(const Vec2 corners[4], const Color4B& color) {
 }
 
 void SdlRenderer::pushClip(const Rect& designRect) {
-    SDL_FPoint topLeft = toPixels(Vec2(designRect.getMinX(), designRect.getMaxY()));
-    SDL_FPoint bottomRight = toPixels(Vec2(designRect.getMaxX(), designRect.getMinY()));
-    int x0 = int(std::floor(topLeft.x)), y0 = int(std::floor(topLeft.y));
-    int x1 = int(std::ceil(bottomRight.x)), y1 = int(std::ceil(bottomRight.y));
-    SDL_Rect rect{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
-    if (!m_clips.empty()) rect = intersect(rect, m_clips.back());
-    m_clips.push_back(rect);
+    m_space.pushClip(designRect);
     applyClip();
 }
 
 void SdlRenderer::popClip() {
-    if (!m_clips.empty()) m_clips.pop_back();
+    m_space.popClip();
     applyClip();
-}
-
-bool SdlRenderer::clippedAway() const {
-    return !m_clips.empty() && (m_clips.back().w == 0 || m_clips.back().h == 0);
 }
 
 void SdlRenderer::applyClip() {
     // An empty clip is not handed to SDL (it would mean "no clipping"); draws are skipped instead.
-    if (m_clips.empty() || clippedAway())
+    if (!m_space.clipped() || m_space.clippedAway()) {
         SDL_RenderSetClipRect(m_renderer, nullptr);
-    else
-        SDL_RenderSetClipRect(m_renderer, &m_clips.back());
+    } else {
+        const SDL_Rect clip = m_space.drawable();
+        SDL_RenderSetClipRect(m_renderer, &clip);
+    }
 }
 
 void SdlRenderer::prepare(const Texture& texture) {
@@ -286,45 +243,33 @@ std::unique_ptr<RenderTarget> SdlRenderer::createTarget(int pixelsWide, int pixe
 void SdlRenderer::beginTarget(RenderTarget& target, const Vec2& origin, const Color4B& clear) {
     auto& sdlTarget = static_cast<SdlTarget&>(target);
     SDL_SetRenderTarget(m_renderer, sdlTarget.texture());
-    m_frameClips.swap(m_clips);
-    m_clips.clear();
+    m_space.beginTarget(sdlTarget.pixelsWide(), sdlTarget.pixelsHigh(), origin);
     SDL_RenderSetClipRect(m_renderer, nullptr);
-    m_outputWidth = sdlTarget.pixelsWide();
-    m_outputHeight = sdlTarget.pixelsHigh();
-    m_origin = origin;
     SDL_SetRenderDrawColor(m_renderer, clear.r, clear.g, clear.b, clear.a);
     SDL_RenderClear(m_renderer);
 }
 
 void SdlRenderer::endTarget() {
     SDL_SetRenderTarget(m_renderer, nullptr);
-    m_clips.swap(m_frameClips);
-    m_frameClips.clear();
-    m_outputWidth = m_frameWidth;
-    m_outputHeight = m_frameHeight;
-    m_origin = Vec2();
+    m_space.endTarget();
     applyClip();
 }
 
 void SdlRenderer::drawTarget(RenderTarget& target, const Vec2 corners[4], const Color4B& color, bool opaque) {
-    if (clippedAway() || !target.belongsTo(*this)) return;
+    if (m_space.clippedAway() || !target.belongsTo(*this)) return;
     auto& sdlTarget = static_cast<SdlTarget&>(target);
     SDL_FPoint pixels[4];
-    for (int i = 0; i < 4; ++i) pixels[i] = toPixels(corners[i]);
-    if (missesOutput(pixels)) return;
+    for (int i = 0; i < 4; ++i) pixels[i] = m_space.toPixels(corners[i]);
+    if (m_space.misses(pixels)) return;
     const Rect source(0.f, 0.f, float(sdlTarget.pixelsWide()), float(sdlTarget.pixelsHigh()));
     drawAsRotatedCopy(sdlTarget.texture(), nullptr, source, false, pixels, color, opaque);
 }
 
 void SdlRenderer::endFrame() {
-    m_clips.clear();
+    m_space.beginFrame(m_frameWidth, m_frameHeight, m_space.scale());
     SDL_RenderSetClipRect(m_renderer, nullptr);
-    if (m_target) {
-        SDL_RenderFlush(m_renderer);
-    } else {
-        if (m_keepFrames) readBackFrame();
-        SDL_RenderPresent(m_renderer);
-    }
+    if (m_keepFrames) readBackFrame();
+    SDL_RenderPresent(m_renderer);
     m_finishedFrame = true;
 }
 
@@ -347,7 +292,7 @@ void SdlRenderer::readBackFrame() {
 }
 
 bool SdlRenderer::savePNG(const char* path) {
-    SDL_Surface* frame = m_target ? m_target : m_lastFrame;
+    SDL_Surface* frame = m_lastFrame;
     if (!frame || !m_finishedFrame) {
         logError("no finished frame to save as %s", path);
         return false;

@@ -1,6 +1,6 @@
 #pragma once
-// SdlRenderer: the scene renderer on an SDL_Renderer, shared by the window and the offscreen
-// surface. Rectangular quads go through SDL_RenderCopyEx (rotation, scale, mirror, colour and
+// SdlRenderer: the scene renderer on the SDL_Renderer of a window (whichever renderer SDL
+// picks for it, with vsync). Rectangular quads go through SDL_RenderCopyEx (rotation, scale, mirror, colour and
 // opacity); sheared ones through SDL_RenderGeometry.
 
 #include <memory>
@@ -9,6 +9,7 @@
 #include <SDL.h>
 
 #include "Renderer.h"
+#include "backend/PixelSpace.h"
 #include "engine/Texture.h"
 
 namespace engine {
@@ -16,9 +17,8 @@ namespace engine {
 class SdlRenderer : public Renderer {
 public:
     /// Takes ownership of `renderer`. `frameWidth` x `frameHeight` is the output in pixels
-    /// (the window's logical size or the surface's size); `target` is the surface an
-    /// offscreen renderer draws into (not owned), nullptr for a window.
-    SdlRenderer(SDL_Renderer* renderer, int frameWidth, int frameHeight, SDL_Surface* target);
+    /// (the window's logical size).
+    SdlRenderer(SDL_Renderer* renderer, int frameWidth, int frameHeight);
     ~SdlRenderer() override;
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
@@ -32,8 +32,8 @@ public:
     void endFrame() override;
     bool savePNG(const char* path) override;
     void prepare(const Texture& texture) override;
-    Vec2 pixelScale() const override { return Vec2(m_scaleX, m_scaleY); }
-    Vec2 snapToPixel(const Vec2& design) const override;
+    Vec2 pixelScale() const override { return m_space.scale(); }
+    Vec2 snapToPixel(const Vec2& design) const override { return m_space.snapToPixel(design); }
     std::unique_ptr<RenderTarget> createTarget(int pixelsWide, int pixelsHigh) override;
     void beginTarget(RenderTarget& target, const Vec2& origin, const Color4B& clear) override;
     void endTarget() override;
@@ -45,9 +45,6 @@ public:
     SDL_Renderer* sdlRenderer() const { return m_renderer; }
 
 private:
-    SDL_FPoint toPixels(const Vec2& design) const;
-    /// True when the quad's bounds miss what is drawn into (the output or the clip).
-    bool missesOutput(const SDL_FPoint pixels[4]) const;
     /// Draws a quad that is a rectangle (any turn, scale or mirror); false for a sheared one.
     /// `opaque` draws without blending.
     /// `picture`, when given, lends a copy at the drawn size to a software renderer.
@@ -55,27 +52,17 @@ private:
                            const SDL_FPoint pixels[4], const Color4B& color, bool opaque);
     void drawAsGeometry(const Texture& texture, SDL_Texture* sdlTexture, const Rect& source, bool rotated,
                         const SDL_FPoint pixels[4], const Color4B& color);
-    /// True inside an empty clip, where nothing shows.
-    bool clippedAway() const;
     void applyClip();
     void readBackFrame();
 
     SDL_Renderer* m_renderer = nullptr;
-    SDL_Surface* m_target = nullptr;
     SDL_Surface* m_lastFrame = nullptr;
     int m_frameWidth = 0;
     int m_frameHeight = 0;
-    // What the draws go into: the frame, or a target between beginTarget and endTarget,
-    // whose bottom-left corner shows the design point m_origin.
-    int m_outputWidth = 0;
-    int m_outputHeight = 0;
-    Vec2 m_origin;
-    std::vector<SDL_Rect> m_frameClips;
+    // What the draws go into: the frame, or a target between beginTarget and endTarget.
+    PixelSpace m_space;
     // Expires with this renderer, so that its targets know their textures went with it.
     std::shared_ptr<int> m_alive = std::make_shared<int>(0);
-    float m_scaleX = 1.f;
-    float m_scaleY = 1.f;
-    std::vector<SDL_Rect> m_clips;
     bool m_keepFrames = false;
     // SDL's software renderer, which scales and turns pictures on the processor.
     bool m_software = false;

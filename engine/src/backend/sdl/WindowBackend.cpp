@@ -41,7 +41,7 @@ std::unique_ptr<WindowBackend> WindowBackend::create(int width, int height) {
     // The game draws into a frame of the asked size; SDL scales it to the window, keeps the
     // aspect ratio with bars, and maps mouse positions back into frame pixels.
     SDL_RenderSetLogicalSize(renderer, width, height);
-    backend->m_renderer = std::make_unique<SdlRenderer>(renderer, width, height, nullptr);
+    backend->m_renderer = std::make_unique<SdlRenderer>(renderer, width, height);
     return backend;
 }
 
