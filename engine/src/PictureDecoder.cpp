@@ -5,8 +5,6 @@
 #include <SDL_image.h>
 
 #include <fcntl.h>
-#include <sys/mman.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -24,47 +22,29 @@ unsigned decodingThreads() {
     return std::clamp(cores > 1 ? cores - 1 : 1u, 1u, 4u);
 }
 
-// A picture file mapped into memory: its pages are the file system's cached ones, where a
-// buffer read into would be fresh memory, which costs more to touch than to decode.
-class MappedFile {
-public:
-    explicit MappedFile(const std::string& path) {
-        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-        if (fd < 0) return;
-        struct stat info {};
-        if (::fstat(fd, &info) == 0 && info.st_size > 0) {
-            void* mapped = ::mmap(nullptr, std::size_t(info.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
-            if (mapped != MAP_FAILED) {
-                m_bytes = static_cast<const unsigned char*>(mapped);
-                m_size = std::size_t(info.st_size);
-            }
-        }
-        ::close(fd);
-    }
-    ~MappedFile() {
-        if (m_bytes) ::munmap(const_cast<unsigned char*>(m_bytes), m_size);
-    }
-    MappedFile(const MappedFile&) = delete;
-    MappedFile& operator=(const MappedFile&) = delete;
-    const unsigned char* bytes() const { return m_bytes; }
-    std::size_t size() const { return m_size; }
-
-private:
-    const unsigned char* m_bytes = nullptr;
-    std::size_t m_size = 0;
-};
+// True when the file starts as a PNG does.
+bool startsAsPng(int fd) {
+    static const unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    unsigned char start[8] = {};
+    return ::pread(fd, start, sizeof start, 0) == ssize_t(sizeof start) && std::memcmp(start, signature, 8) == 0;
+}
 
 }  // namespace
 
 SDL_Surface* decodePicture(const std::string& fullPath) {
-    const MappedFile file(fullPath);
-    if (!file.bytes()) {
-        SDL_SetError("cannot read the file");
+    const int fd = ::open(fullPath.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        SDL_SetError("cannot open the file");
         return nullptr;
     }
-    if (file.size() >= 8 && std::memcmp(file.bytes(), "\x89PNG\r\n\x1a\n", 8) == 0) return decodePng(file.bytes(), file.size());
+    if (startsAsPng(fd)) {
+        SDL_Surface* surface = decodePngFile(fd);
+        ::close(fd);
+        return surface;
+    }
+    ::close(fd);
     // Any other format SDL_image reads.
-    SDL_Surface* decoded = IMG_Load_RW(SDL_RWFromConstMem(file.bytes(), int(file.size())), 1);
+    SDL_Surface* decoded = IMG_Load(fullPath.c_str());
     if (!decoded || decoded->format->format == SDL_PIXELFORMAT_RGBA32) return decoded;
     SDL_Surface* converted = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(decoded);

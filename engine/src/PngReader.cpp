@@ -1,7 +1,10 @@
 #include "PngReader.h"
 
 #include <png.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <csetjmp>
 #include <cstring>
 #include <vector>
@@ -13,19 +16,45 @@ namespace {
 // Larger sides than any picture of the game: a damaged header cannot ask for gigabytes.
 const png_uint_32 kLargestSide = 16384;
 
+// A file is read through a buffer of this size: small enough to come from memory already in
+// use, where a buffer of the whole file, or the file mapped, costs more than the decoding.
+const std::size_t kFileBufferBytes = 64 * 1024;
+
 struct Decoding {
+    // The bytes at hand; a file refills them from `fd` as they are used up.
     const unsigned char* bytes = nullptr;
     std::size_t size = 0;
     std::size_t offset = 0;
+    int fd = -1;
+    std::vector<unsigned char> buffer;
     SDL_Surface* surface = nullptr;
     std::vector<png_bytep> rows;
 };
 
+// False at the end of the file or when it cannot be read.
+bool refill(Decoding& decoding) {
+    if (decoding.fd < 0) return false;
+    for (;;) {
+        const ssize_t n = ::read(decoding.fd, decoding.buffer.data(), decoding.buffer.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        decoding.bytes = decoding.buffer.data();
+        decoding.size = std::size_t(n);
+        decoding.offset = 0;
+        return true;
+    }
+}
+
 void readBytes(png_structp png, png_bytep out, png_size_t length) {
     auto* decoding = static_cast<Decoding*>(png_get_io_ptr(png));
-    if (length > decoding->size - decoding->offset) png_error(png, "the file ends early");
-    std::memcpy(out, decoding->bytes + decoding->offset, length);
-    decoding->offset += length;
+    while (length > 0) {
+        if (decoding->offset == decoding->size && !refill(*decoding)) png_error(png, "the file ends early");
+        const std::size_t n = std::min(std::size_t(length), decoding->size - decoding->offset);
+        std::memcpy(out, decoding->bytes + decoding->offset, n);
+        decoding->offset += n;
+        out += n;
+        length -= n;
+    }
 }
 
 void reportError(png_structp png, png_const_charp message) {
@@ -72,13 +101,8 @@ bool readInto(png_structp png, png_infop info, Decoding& decoding) {
     return true;
 }
 
-}  // namespace
-
-SDL_Surface* decodePng(const unsigned char* bytes, std::size_t size) {
-    if (size < 8 || png_sig_cmp(bytes, 0, 8) != 0) {
-        SDL_SetError("not a PNG file");
-        return nullptr;
-    }
+// Decodes what `decoding` reads; the libpng structures live only here.
+SDL_Surface* decode(Decoding& decoding) {
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, reportError, ignoreWarning);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
     if (!info) {
@@ -86,14 +110,31 @@ SDL_Surface* decodePng(const unsigned char* bytes, std::size_t size) {
         SDL_OutOfMemory();
         return nullptr;
     }
-    Decoding decoding;
-    decoding.bytes = bytes;
-    decoding.size = size;
     const bool decoded = readInto(png, info, decoding);
     png_destroy_read_struct(&png, &info, nullptr);
     if (decoded) return decoding.surface;
     if (decoding.surface) SDL_FreeSurface(decoding.surface);
     return nullptr;
+}
+
+}  // namespace
+
+SDL_Surface* decodePng(const unsigned char* bytes, std::size_t size) {
+    if (size < 8 || png_sig_cmp(bytes, 0, 8) != 0) {
+        SDL_SetError("not a PNG file");
+        return nullptr;
+    }
+    Decoding decoding;
+    decoding.bytes = bytes;
+    decoding.size = size;
+    return decode(decoding);
+}
+
+SDL_Surface* decodePngFile(int fd) {
+    Decoding decoding;
+    decoding.fd = fd;
+    decoding.buffer.resize(kFileBufferBytes);
+    return decode(decoding);
 }
 
 }  // namespace engine

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <SDL_image.h>
 #include <png.h>
 
@@ -72,9 +75,8 @@ SDL_Surface* decodeWithSdlImage(const std::vector<unsigned char>& bytes) {
     return converted;
 }
 
-// The same picture as SDL_image gives, pixel for pixel.
-void expectSameAsSdlImage(const std::vector<unsigned char>& bytes, const std::string& what) {
-    SDL_Surface* ours = decodePng(bytes.data(), bytes.size());
+// `ours` (taken) is the same picture as SDL_image gives for `bytes`, pixel for pixel.
+void expectSameAsSdlImage(SDL_Surface* ours, const std::vector<unsigned char>& bytes, const std::string& what) {
     SDL_Surface* theirs = decodeWithSdlImage(bytes);
     ASSERT_NE(ours, nullptr) << what << ": " << SDL_GetError();
     ASSERT_NE(theirs, nullptr) << what;
@@ -112,14 +114,22 @@ TEST(PngReaderTest, EveryKindOfPngReadsAsSdlImageReadsIt) {
         {"palette with alphas", PNG_COLOR_TYPE_PALETTE, 8, false, true},
         {"interlaced rgba", PNG_COLOR_TYPE_RGB_ALPHA, 8, true, false},
     };
-    for (const Case& c : cases) expectSameAsSdlImage(writePng(c.colorType, c.bitDepth, c.interlaced, c.transparentColour), c.name);
+    for (const Case& c : cases) {
+        const std::vector<unsigned char> bytes = writePng(c.colorType, c.bitDepth, c.interlaced, c.transparentColour);
+        expectSameAsSdlImage(decodePng(bytes.data(), bytes.size()), bytes, c.name);
+    }
 }
 
 TEST(PngReaderTest, EveryPictureOfTheGameReadsAsSdlImageReadsIt) {
     int pictures = 0;
     for (const auto& entry : fs::recursive_directory_iterator(std::string(IA_TEST_RESOURCE_ROOT) + "/height_960")) {
         if (entry.path().extension() != ".png") continue;
-        expectSameAsSdlImage(readFile(entry.path().string()), entry.path().filename().string());
+        // Read from the file, as the game reads them.
+        const int fd = ::open(entry.path().c_str(), O_RDONLY);
+        ASSERT_GE(fd, 0) << entry.path();
+        SDL_Surface* ours = decodePngFile(fd);
+        ::close(fd);
+        expectSameAsSdlImage(ours, readFile(entry.path().string()), entry.path().filename().string());
         ++pictures;
     }
     EXPECT_GT(pictures, 100);
