@@ -58,14 +58,17 @@ PictureDecoder& PictureDecoder::instance() {
 }
 
 void PictureDecoder::queue(const std::string& fullPath) {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    if (m_jobs.count(fullPath)) return;
-    m_jobs.emplace(fullPath, Job());
-    // The file's size stands for its decoding time (the pictures are stored uncompressed).
+    // The file's size stands for its decoding time (the pictures are stored uncompressed);
+    // asked before the lock, which the threads wait for meanwhile.
     std::error_code ec;
     const std::uintmax_t bytes = std::filesystem::file_size(fullPath, ec);
-    m_waiting.push_back({fullPath, ec ? 0 : bytes});
-    if (m_threads.empty()) startThreads();
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_jobs.count(fullPath)) return;
+        m_jobs.emplace(fullPath, Job());
+        m_waiting.push_back({fullPath, ec ? 0 : bytes});
+        if (m_threads.empty()) startThreads();
+    }
     m_work.notify_one();
 }
 
@@ -134,7 +137,9 @@ void PictureDecoder::run() {
         // small ones itself, and the last one it asks for is not a large one just started.
         auto largest = std::max_element(m_waiting.begin(), m_waiting.end(),
                                         [](const Waiting& a, const Waiting& b) { return a.bytes < b.bytes; });
-        const std::string path = largest->path;
+        // Moved, not copied: a thread's first allocation sets up its memory arena, which must
+        // not happen while the others wait for the lock.
+        const std::string path = std::move(largest->path);
         m_waiting.erase(largest);
         m_jobs[path].started = true;
         lock.unlock();
