@@ -109,6 +109,30 @@ bool GameScene::init() {
     addChild(hudLayer, 2, 2);
     countdown = 3;
 
+    VRN_Reader* reader = VRN_Reader::shareReader();
+    timerRunning = false;
+    usedTime = 0;
+
+    if (SettingsKeys::getInt(SettingsKeys::SpecialLevel) == 1) {
+        levelNumber = SettingsKeys::getInt(SettingsKeys::SpecialLevelNum) + 100;
+        SettingsKeys::setInt(SettingsKeys::CurrentLevel, levelNumber);
+    } else {
+        levelNumber = SettingsKeys::getInt(SettingsKeys::CurrentLevel, SettingsKeys::CurrentLevelBattleDefault);
+    }
+
+    std::string fileName = std::to_string(levelNumber) + ".txt";
+    std::string path = engine::FileUtils::getInstance()->fullPathForFilename(fileName);
+    engine::log("path -- :%s", path.c_str());
+    if (path.empty()) {
+        levelError = "level file " + fileName + " is missing";
+    } else {
+        reader->readDataWith(path);
+        levelError = levelProblem(reader);
+    }
+    // The level's pictures start decoding before the rest of the set-up, which takes them
+    // ready (or decodes itself what no thread has started).
+    if (levelError.empty()) preloadLevelArt(reader);
+
     controlPanel = engine::ui::loadLayout("GameControl.json");
     if (engine::ui::Widget* skills = BattleOverlay::widget(controlPanel, "skills")) {
         for (const char* name : {"skill1", "skill2", "skill3"}) {
@@ -131,26 +155,6 @@ bool GameScene::init() {
     engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(m_touchListener,
                                                                                                   this);
 
-    VRN_Reader* reader = VRN_Reader::shareReader();
-    timerRunning = false;
-    usedTime = 0;
-
-    if (SettingsKeys::getInt(SettingsKeys::SpecialLevel) == 1) {
-        levelNumber = SettingsKeys::getInt(SettingsKeys::SpecialLevelNum) + 100;
-        SettingsKeys::setInt(SettingsKeys::CurrentLevel, levelNumber);
-    } else {
-        levelNumber = SettingsKeys::getInt(SettingsKeys::CurrentLevel, SettingsKeys::CurrentLevelBattleDefault);
-    }
-
-    std::string fileName = std::to_string(levelNumber) + ".txt";
-    std::string path = engine::FileUtils::getInstance()->fullPathForFilename(fileName);
-    engine::log("path -- :%s", path.c_str());
-    if (path.empty()) {
-        levelError = "level file " + fileName + " is missing";
-    } else {
-        reader->readDataWith(path);
-        levelError = levelProblem(reader);
-    }
     battleState = BattleReady;
     if (!levelError.empty()) {
         engine::logError("battle cannot start: %s", levelError.c_str());
@@ -163,7 +167,6 @@ bool GameScene::init() {
     current_friction = reader->frictionKind;
     insectTable = SceneManager::getInstance()->getInsectInfo();
     skillTable = SceneManager::getInstance()->getSkillInfo();
-    preloadLevelArt(reader);
     initBox2D();
     initLevelMap(reader);
     // Once the battle shows, while its ready tip and countdown run (4.2 s before play).
