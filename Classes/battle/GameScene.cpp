@@ -334,12 +334,16 @@ void GameScene::initLevelMap(VRN_Reader* reader) {
     runTip();
 }
 
-std::string GameScene::getPath(int kind, int n) {
+std::string GameScene::pictureName(int kind, int n) {
     const char* pattern = "%d.png";
     if (kind == 2) pattern = "a_battleground%d.png";
     if (kind == 3) pattern = "a_objects%d.png";
     if (kind == 4) pattern = "a_role/%d.png";
-    std::string name = b2Sprite::frameName(pattern, n);
+    return b2Sprite::frameName(pattern, n);
+}
+
+std::string GameScene::getPath(int kind, int n) {
+    std::string name = pictureName(kind, n);
     engine::log("iw the  path -------- %s", name.c_str());
     return name;
 }

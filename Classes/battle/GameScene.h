@@ -104,8 +104,10 @@ public:
     void preloadLevelArt(VRN_Reader* reader);
     void initLevelMap(VRN_Reader* reader);
     // Picture file name: kind 1 "%d.png", 2 "a_battleground%d.png", 3 "a_objects%d.png",
-    // 4 "a_role/%d.png", other "%d.png".
+    // 4 "a_role/%d.png", other "%d.png"; logged.
     std::string getPath(int kind, int n);
+    // The same name, not logged.
+    static std::string pictureName(int kind, int n);
     b2World* getWorld();
     // Back to stand mode unless dizzy, frozen, stoned, silenced or supersonic; for the
     // player it also ends the charge.

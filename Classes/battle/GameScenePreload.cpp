@@ -52,11 +52,11 @@ void GameScene::preloadLevelArt(VRN_Reader* reader) {
         files.insert(files.end(), insect.begin(), insect.end());
         if (!isPlayer) files.push_back("star1.png");
     }
-    for (CItemData* item : reader->decorItems) files.push_back(getPath(1, item->itemType));
-    for (CItemData* item : reader->groundItems) files.push_back(getPath(2, item->itemType));
+    for (CItemData* item : reader->decorItems) files.push_back(pictureName(1, item->itemType));
+    for (CItemData* item : reader->groundItems) files.push_back(pictureName(2, item->itemType));
     for (CItemData* item : reader->objectItems) {
         const bool river = item->itemType == 6 || item->itemType == 7;
-        files.push_back(river ? "newRiver.png" : getPath(3, item->itemType));
+        files.push_back(river ? "newRiver.png" : pictureName(3, item->itemType));
     }
     files.push_back("Ready.png");
     engine::TextureCache::getInstance()->preloadImages(files);
