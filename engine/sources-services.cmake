@@ -3,11 +3,13 @@ set(ENGINE_SERVICES_SOURCES
   src/FileUtils.cpp
   src/Texture.cpp
   src/PictureDecoder.cpp
+  src/PngReader.cpp
   src/SpriteFrame.cpp
   src/UserDefault.cpp
   src/SettingsFileReader.cpp
   src/SettingsFileWriter.cpp
   src/AudioPlayer.cpp
+  src/MixerLibrary.cpp
   src/Application.cpp
   src/GLView.cpp
   src/Runtime.cpp

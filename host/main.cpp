@@ -40,13 +40,8 @@ int main(int argc, char** argv) {
     engine::Log::setVerbose(options.verbose);
     if (!engine::Runtime::init(toRuntimeOptions(options))) return 1;
     engine::log("insect-arena starting");
-    int code = 0;
-    {
-        AppDelegate app;
-        if (options.battleLevel > 0) app.setStartLevel(options.battleLevel);
-        if (options.seedGiven) app.setBattleSeed(options.seed);
-        code = engine::Runtime::run(app, toRunOptions(options));
-        engine::Runtime::shutdown();
-    }
-    return code;
+    AppDelegate app;
+    if (options.battleLevel > 0) app.setStartLevel(options.battleLevel);
+    if (options.seedGiven) app.setBattleSeed(options.seed);
+    engine::Runtime::exitProcess(app, engine::Runtime::run(app, toRunOptions(options)));
 }

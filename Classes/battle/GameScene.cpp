@@ -109,6 +109,30 @@ bool GameScene::init() {
     addChild(hudLayer, 2, 2);
     countdown = 3;
 
+    VRN_Reader* reader = VRN_Reader::shareReader();
+    timerRunning = false;
+    usedTime = 0;
+
+    if (SettingsKeys::getInt(SettingsKeys::SpecialLevel) == 1) {
+        levelNumber = SettingsKeys::getInt(SettingsKeys::SpecialLevelNum) + 100;
+        SettingsKeys::setInt(SettingsKeys::CurrentLevel, levelNumber);
+    } else {
+        levelNumber = SettingsKeys::getInt(SettingsKeys::CurrentLevel, SettingsKeys::CurrentLevelBattleDefault);
+    }
+
+    std::string fileName = std::to_string(levelNumber) + ".txt";
+    std::string path = engine::FileUtils::getInstance()->fullPathForFilename(fileName);
+    engine::log("path -- :%s", path.c_str());
+    if (path.empty()) {
+        levelError = "level file " + fileName + " is missing";
+    } else {
+        reader->readDataWith(path);
+        levelError = levelProblem(reader);
+    }
+    // The level's pictures start decoding before the rest of the set-up, which takes them
+    // ready (or decodes itself what no thread has started).
+    if (levelError.empty()) preloadLevelArt(reader);
+
     controlPanel = engine::ui::loadLayout("GameControl.json");
     if (engine::ui::Widget* skills = BattleOverlay::widget(controlPanel, "skills")) {
         for (const char* name : {"skill1", "skill2", "skill3"}) {
@@ -131,26 +155,6 @@ bool GameScene::init() {
     engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(m_touchListener,
                                                                                                   this);
 
-    VRN_Reader* reader = VRN_Reader::shareReader();
-    timerRunning = false;
-    usedTime = 0;
-
-    if (SettingsKeys::getInt(SettingsKeys::SpecialLevel) == 1) {
-        levelNumber = SettingsKeys::getInt(SettingsKeys::SpecialLevelNum) + 100;
-        SettingsKeys::setInt(SettingsKeys::CurrentLevel, levelNumber);
-    } else {
-        levelNumber = SettingsKeys::getInt(SettingsKeys::CurrentLevel, SettingsKeys::CurrentLevelBattleDefault);
-    }
-
-    std::string fileName = std::to_string(levelNumber) + ".txt";
-    std::string path = engine::FileUtils::getInstance()->fullPathForFilename(fileName);
-    engine::log("path -- :%s", path.c_str());
-    if (path.empty()) {
-        levelError = "level file " + fileName + " is missing";
-    } else {
-        reader->readDataWith(path);
-        levelError = levelProblem(reader);
-    }
     battleState = BattleReady;
     if (!levelError.empty()) {
         engine::logError("battle cannot start: %s", levelError.c_str());
@@ -330,12 +334,16 @@ void GameScene::initLevelMap(VRN_Reader* reader) {
     runTip();
 }
 
-std::string GameScene::getPath(int kind, int n) {
+std::string GameScene::pictureName(int kind, int n) {
     const char* pattern = "%d.png";
     if (kind == 2) pattern = "a_battleground%d.png";
     if (kind == 3) pattern = "a_objects%d.png";
     if (kind == 4) pattern = "a_role/%d.png";
-    std::string name = b2Sprite::frameName(pattern, n);
+    return b2Sprite::frameName(pattern, n);
+}
+
+std::string GameScene::getPath(int kind, int n) {
+    std::string name = pictureName(kind, n);
     engine::log("iw the  path -------- %s", name.c_str());
     return name;
 }

@@ -100,10 +100,14 @@ public:
 
     // ---- set-up and level building ----
     void initBox2D();
+    // Starts decoding every picture initLevelMap will draw from, several at once.
+    void preloadLevelArt(VRN_Reader* reader);
     void initLevelMap(VRN_Reader* reader);
     // Picture file name: kind 1 "%d.png", 2 "a_battleground%d.png", 3 "a_objects%d.png",
-    // 4 "a_role/%d.png", other "%d.png".
+    // 4 "a_role/%d.png", other "%d.png"; logged.
     std::string getPath(int kind, int n);
+    // The same name, not logged.
+    static std::string pictureName(int kind, int n);
     b2World* getWorld();
     // Back to stand mode unless dizzy, frozen, stoned, silenced or supersonic; for the
     // player it also ends the charge.

@@ -1,11 +1,15 @@
-// What a battle may show is decoded while its ready tip and countdown run, on the engine's
-// decoding thread: a picture decoded in the middle of play would stall the frame that first
-// shows it, and decoding it all before the first frame would slow the start.
+// What a battle's set-up draws from is decoded on the engine's decoding threads while the
+// set-up goes on, several pictures at once. What a battle may show later is decoded while its
+// ready tip and countdown run: a picture decoded in the middle of play would stall the frame
+// that first shows it, and decoding it all before the first frame would slow the start.
 #include "GameScene.h"
 
 #include <string>
 #include <vector>
 
+#include "Ball.h"
+#include "SettingsKeys.h"
+#include "VRN_Reader.h"
 #include "engine/Texture.h"
 #include "engine/ui/TextBMFont.h"
 
@@ -35,6 +39,28 @@ const char* const Pictures[] = {
 const char* const Fonts[] = {"fonts/ui24.fnt", "fonts/ui32.fnt", "fonts/ui48.fnt"};
 
 }  // namespace
+
+void GameScene::preloadLevelArt(VRN_Reader* reader) {
+    // The insects' sheets first: they are the largest, and the threads start on them while
+    // the set-up builds the floor, decoding its small pictures itself.
+    std::vector<std::string> files;
+    const int chosen = SettingsKeys::getInt(SettingsKeys::CurrentInsect);
+    for (CItemData* item : reader->insectItems) {
+        const bool isPlayer = item->isPlayer == 1;
+        const std::vector<std::string> insect =
+            Ball::pictureFiles(isPlayer ? chosen + 1 : item->itemType, isPlayer ? TypePlayer : TypeEnemy);
+        files.insert(files.end(), insect.begin(), insect.end());
+        if (!isPlayer) files.push_back("star1.png");
+    }
+    for (CItemData* item : reader->decorItems) files.push_back(pictureName(1, item->itemType));
+    for (CItemData* item : reader->groundItems) files.push_back(pictureName(2, item->itemType));
+    for (CItemData* item : reader->objectItems) {
+        const bool river = item->itemType == 6 || item->itemType == 7;
+        files.push_back(river ? "newRiver.png" : pictureName(3, item->itemType));
+    }
+    files.push_back("Ready.png");
+    engine::TextureCache::getInstance()->preloadImages(files);
+}
 
 void GameScene::preloadBattleArt() {
     std::vector<std::string> files(std::begin(SheetPictures), std::end(SheetPictures));

@@ -53,3 +53,5 @@ void AppDelegate::applicationDidEnterBackground() {
 void AppDelegate::applicationWillEnterForeground() {
     engine::Director::getInstance()->startAnimation();
 }
+
+void AppDelegate::applicationWillTerminate() { SQLiteDB::sharedSQLiteDB()->Close(); }

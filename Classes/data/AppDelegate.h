@@ -11,6 +11,8 @@ public:
     bool applicationDidFinishLaunching() override;
     void applicationDidEnterBackground() override;
     void applicationWillEnterForeground() override;
+    // Closes the database.
+    void applicationWillTerminate() override;
 
     // A testing start: above 0, the launch chooses this level and runs its battle in place
     // of the home screen.

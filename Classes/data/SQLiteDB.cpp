@@ -90,14 +90,18 @@ bool SQLiteDB::Open(const char* name) {
     std::vector<unsigned char> seed;
     if (!source.empty()) seed = files->getDataFromFile(source);
     std::error_code ec;
+    bool copiedSeed = false;
     if (!std::filesystem::exists(std::filesystem::symlink_status(target, ec))) {
         engine::log("source db file not exit");
-        copyPackagedDatabase(source, seed, target);
+        copiedSeed = copyPackagedDatabase(source, seed, target);
     } else if (std::string damage = DatabaseRepair::fileDamage(target); !damage.empty()) {
         replaceDamaged(target, damage, source, seed);
     }
     if (!openTarget(target, seed)) return false;
-    if (std::string damage = DatabaseRepair::tableDamage(m_db); !damage.empty()) {
+    // The copy just made holds the seed's very bytes: once the seed reads, nothing in it can be
+    // damaged or missing.
+    const bool checked = copiedSeed && sqlite3_db_filename(m_db, "seed") != nullptr;
+    if (std::string damage = checked ? std::string() : DatabaseRepair::tableDamage(m_db); !damage.empty()) {
         Close();
         replaceDamaged(target, damage, source, seed);
         if (!openTarget(target, seed)) return false;
@@ -105,7 +109,7 @@ bool SQLiteDB::Open(const char* name) {
     if (sqlite3_db_readonly(m_db, "main") == 1) {
         engine::logError("saved data %s is read-only: progress will not be saved", target.c_str());
         m_startupNotice = "Saved data is read-only: progress will not be saved";
-    } else {
+    } else if (!checked) {
         DatabaseRepair::restoreMissing(m_db);
     }
     engine::log("open db success -- path %s", target.c_str());

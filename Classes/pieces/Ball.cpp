@@ -55,6 +55,15 @@ Ball* Ball::create(GameScene* game, int type, const Vec2& position, const std::s
     return create(game, type, position, file, 1, 1);
 }
 
+std::vector<std::string> Ball::pictureFiles(int insectType, int pieceType) {
+    // The largest first.
+    std::vector<std::string> files = {"StoneInsectP.png", frameName("insect%dA.png", insectType), "ball1.png",
+                                      frameName("eye0%d.png", insectType), "yz.png", "ballAll.png",
+                                      "particleTexture.png", "arrow.png"};
+    if (pieceType == TypePlayer) files.push_back("mf.png");
+    return files;
+}
+
 void Ball::initBall() {
     initWithFile("ballAll.png");
     acceleration = 1.2f;

@@ -6,6 +6,7 @@
 // members of b2Sprite and the AI members below.
 
 #include <string>
+#include <vector>
 
 #include "b2Sprite.h"
 
@@ -26,6 +27,8 @@ public:
     void reset() override;
 
     void initBall();
+    // The pictures initBall draws from for an insect of this kind and piece type.
+    static std::vector<std::string> pictureFiles(int insectType, int pieceType);
     // Turns the player's marker by 3 degrees; scheduled every 0.05 s.
     void ballScheduleUpdate(float dt);
     // The stone skill's look: mode 12, body and eyes hidden, stone shown.

@@ -4,8 +4,8 @@
 #include <unordered_map>
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
+#include "MixerLibrary.h"
 #include "ResolvedNames.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
@@ -16,6 +16,8 @@ namespace {
 
 // What the mixer has loaded; only filled while the device is open.
 struct MixerData {
+    // Set while the device is open.
+    const MixerLibrary* library = nullptr;
     std::unordered_map<std::string, Mix_Chunk*> chunks;
     Mix_Music* music = nullptr;
     std::string musicPath;
@@ -43,8 +45,8 @@ Mix_Chunk* loadChunk(const std::string& fullPath) {
     auto& chunks = mixer().chunks;
     auto found = chunks.find(fullPath);
     if (found != chunks.end()) return found->second;
-    Mix_Chunk* chunk = Mix_LoadWAV(fullPath.c_str());
-    if (!chunk) logWarning("cannot decode sound %s: %s", fullPath.c_str(), Mix_GetError());
+    Mix_Chunk* chunk = mixer().library->loadWavRw(SDL_RWFromFile(fullPath.c_str(), "rb"), 1);
+    if (!chunk) logWarning("cannot decode sound %s: %s", fullPath.c_str(), SDL_GetError());
     // A sound that cannot be decoded is remembered as such, so it is reported once.
     chunks.emplace(fullPath, chunk);
     return chunk;
@@ -62,7 +64,7 @@ void AudioPlayer::playEffect(const std::string& file) {
     m_played.push_back(file);
     std::string fullPath = resolveSound(file);
     if (fullPath.empty() || !m_deviceOpen) return;
-    if (Mix_Chunk* chunk = loadChunk(fullPath)) Mix_PlayChannel(-1, chunk, 0);
+    if (Mix_Chunk* chunk = loadChunk(fullPath)) mixer().library->playChannelTimed(-1, chunk, 0, -1);
 }
 
 void AudioPlayer::preloadEffect(const std::string& file) {
@@ -77,51 +79,60 @@ void AudioPlayer::playBackgroundMusic(const std::string& file, bool loop) {
     if (!m_deviceOpen) return;
     MixerData& data = mixer();
     if (data.musicPath != fullPath) {
-        if (data.music) Mix_FreeMusic(data.music);
-        data.music = Mix_LoadMUS(fullPath.c_str());
+        if (data.music) data.library->freeMusic(data.music);
+        data.music = data.library->loadMusic(fullPath.c_str());
         data.musicPath = fullPath;
-        if (!data.music) logWarning("cannot decode music %s: %s", fullPath.c_str(), Mix_GetError());
+        if (!data.music) logWarning("cannot decode music %s: %s", fullPath.c_str(), SDL_GetError());
     }
-    if (data.music) Mix_PlayMusic(data.music, loop ? -1 : 1);
+    if (data.music) data.library->playMusic(data.music, loop ? -1 : 1);
 }
 
 void AudioPlayer::stopBackgroundMusic() {
     m_musicPlaying = false;
     // The music stays loaded for the next start.
-    if (m_deviceOpen) Mix_HaltMusic();
+    if (m_deviceOpen) mixer().library->haltMusic();
 }
 
 bool AudioPlayer::openDevice() {
     if (m_deviceOpen) return true;
+    std::string error;
+    const MixerLibrary* library = MixerLibrary::load(error);
+    if (!library) {
+        logWarning("no sound: SDL_mixer cannot be loaded: %s", error.c_str());
+        return false;
+    }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         logWarning("no sound: %s", SDL_GetError());
         return false;
     }
-    Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        logWarning("no sound: %s", Mix_GetError());
-        Mix_Quit();
+    library->init(MIX_INIT_MP3 | MIX_INIT_OGG);
+    if (library->openAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        logWarning("no sound: %s", SDL_GetError());
+        library->quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
-    Mix_AllocateChannels(16);
+    library->allocateChannels(16);
+    mixer().library = library;
     m_deviceOpen = true;
     return true;
 }
 
 void AudioPlayer::closeDevice() {
     if (!m_deviceOpen) return;
-    Mix_HaltChannel(-1);
-    Mix_HaltMusic();
     MixerData& data = mixer();
+    const MixerLibrary& library = *data.library;
+    library.haltChannel(-1);
+    library.haltMusic();
     for (auto& entry : data.chunks)
-        if (entry.second) Mix_FreeChunk(entry.second);
+        if (entry.second) library.freeChunk(entry.second);
     data.chunks.clear();
-    if (data.music) Mix_FreeMusic(data.music);
+    if (data.music) library.freeMusic(data.music);
     data.music = nullptr;
     data.musicPath.clear();
-    Mix_CloseAudio();
-    Mix_Quit();
+    library.closeAudio();
+    library.quit();
+    data.library = nullptr;
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     m_deviceOpen = false;
     m_musicPlaying = false;

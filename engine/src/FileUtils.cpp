@@ -135,9 +135,16 @@ bool FileUtils::isFileExist(const std::string& path) const { return !fullPathFor
 std::vector<unsigned char> FileUtils::getDataFromFile(const std::string& path) const {
     std::string full = fullPathForFilename(path);
     if (full.empty()) return {};
-    std::ifstream in(full, std::ios::binary);
+    std::ifstream in(full, std::ios::binary | std::ios::ate);
     if (!in) return {};
-    return std::vector<unsigned char>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    // Read by size in one go, not character by character; a file that tells no size (a pipe,
+    // a kernel file) is read to its end.
+    const std::streamoff size = in.tellg();
+    in.seekg(0);
+    if (size <= 0) return std::vector<unsigned char>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    std::vector<unsigned char> data(static_cast<std::size_t>(size));
+    if (!in.read(reinterpret_cast<char*>(data.data()), size)) return {};
+    return data;
 }
 
 std::string FileUtils::getStringFromFile(const std::string& path) const {

@@ -1,10 +1,49 @@
 #include "PictureDecoder.h"
 
+#include "PngReader.h"
+
 #include <SDL_image.h>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
 
 namespace engine {
 
+namespace {
+
+// A few threads take most of a set-up's decoding off the main thread (which decodes too,
+// whatever no thread has started), and leave cores to the frames and the rest of the system.
+unsigned decodingThreads() {
+    const unsigned cores = std::thread::hardware_concurrency();
+    return std::clamp(cores > 1 ? cores - 1 : 1u, 1u, 4u);
+}
+
+// True when the file starts as a PNG does.
+bool startsAsPng(int fd) {
+    static const unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    unsigned char start[8] = {};
+    return ::pread(fd, start, sizeof start, 0) == ssize_t(sizeof start) && std::memcmp(start, signature, 8) == 0;
+}
+
+}  // namespace
+
 SDL_Surface* decodePicture(const std::string& fullPath) {
+    const int fd = ::open(fullPath.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        SDL_SetError("cannot open the file");
+        return nullptr;
+    }
+    if (startsAsPng(fd)) {
+        SDL_Surface* surface = decodePngFile(fd);
+        ::close(fd);
+        return surface;
+    }
+    ::close(fd);
+    // Any other format SDL_image reads.
     SDL_Surface* decoded = IMG_Load(fullPath.c_str());
     if (!decoded || decoded->format->format == SDL_PIXELFORMAT_RGBA32) return decoded;
     SDL_Surface* converted = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0);
@@ -13,23 +52,31 @@ SDL_Surface* decodePicture(const std::string& fullPath) {
 }
 
 PictureDecoder& PictureDecoder::instance() {
-    // Never destroyed: stop() ends the thread at shutdown.
+    // Never destroyed: stop() ends the threads at shutdown.
     static auto* decoder = new PictureDecoder();
     return *decoder;
 }
 
 void PictureDecoder::queue(const std::string& fullPath) {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    if (m_jobs.count(fullPath)) return;
-    m_jobs.emplace(fullPath, Job());
-    m_waiting.push_back(fullPath);
-    if (!m_thread.joinable()) {
-        // The decoders' one-time set-up is not safe to race with the main thread's.
-        IMG_Init(IMG_INIT_PNG);
-        m_stopping = false;
-        m_thread = std::thread([this] { run(); });
+    // The file's size stands for its decoding time (the pictures are stored uncompressed);
+    // asked before the lock, which the threads wait for meanwhile.
+    std::error_code ec;
+    const std::uintmax_t bytes = std::filesystem::file_size(fullPath, ec);
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_jobs.count(fullPath)) return;
+        m_jobs.emplace(fullPath, Job());
+        m_waiting.push_back({fullPath, ec ? 0 : bytes});
+        if (m_threads.empty()) startThreads();
     }
-    m_changed.notify_all();
+    m_work.notify_one();
+}
+
+void PictureDecoder::startThreads() {
+    // The decoders' one-time set-up is not safe to race with the main thread's.
+    IMG_Init(IMG_INIT_PNG);
+    m_stopping = false;
+    for (unsigned i = decodingThreads(); i > 0; --i) m_threads.emplace_back([this] { run(); });
 }
 
 bool PictureDecoder::take(const std::string& fullPath, SDL_Surface*& surface) {
@@ -38,14 +85,14 @@ bool PictureDecoder::take(const std::string& fullPath, SDL_Surface*& surface) {
     if (found == m_jobs.end()) return false;
     if (!found->second.started) {
         for (auto it = m_waiting.begin(); it != m_waiting.end(); ++it) {
-            if (*it != fullPath) continue;
+            if (it->path != fullPath) continue;
             m_waiting.erase(it);
             break;
         }
         m_jobs.erase(found);
         return false;
     }
-    m_changed.wait(lock, [&] { return m_jobs.at(fullPath).done; });
+    m_done.wait(lock, [&] { return m_jobs.at(fullPath).done; });
     surface = m_jobs.at(fullPath).surface;
     m_jobs.erase(fullPath);
     return true;
@@ -71,9 +118,10 @@ void PictureDecoder::stop() {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_stopping = true;
         m_waiting.clear();
-        m_changed.notify_all();
+        m_work.notify_all();
     }
-    if (m_thread.joinable()) m_thread.join();
+    for (std::thread& thread : m_threads) thread.join();
+    m_threads.clear();
     std::lock_guard<std::mutex> lock(m_mutex);
     for (auto& entry : m_jobs)
         if (entry.second.surface) SDL_FreeSurface(entry.second.surface);
@@ -83,10 +131,16 @@ void PictureDecoder::stop() {
 void PictureDecoder::run() {
     std::unique_lock<std::mutex> lock(m_mutex);
     for (;;) {
-        m_changed.wait(lock, [this] { return m_stopping || !m_waiting.empty(); });
-        if (m_stopping) return;
-        const std::string path = m_waiting.front();
-        m_waiting.pop_front();
+        m_work.wait(lock, [this] { return m_stopping || !m_waiting.empty(); });
+        if (m_stopping) break;
+        // The largest first: a set-up that asks for its pictures in order meanwhile decodes the
+        // small ones itself, and the last one it asks for is not a large one just started.
+        auto largest = std::max_element(m_waiting.begin(), m_waiting.end(),
+                                        [](const Waiting& a, const Waiting& b) { return a.bytes < b.bytes; });
+        // Moved, not copied: a thread's first allocation sets up its memory arena, which must
+        // not happen while the others wait for the lock.
+        const std::string path = std::move(largest->path);
+        m_waiting.erase(largest);
         m_jobs[path].started = true;
         lock.unlock();
         SDL_Surface* surface = decodePicture(path);
@@ -94,8 +148,11 @@ void PictureDecoder::run() {
         Job& job = m_jobs[path];
         job.surface = surface;
         job.done = true;
-        m_changed.notify_all();
+        m_done.notify_all();
     }
+    lock.unlock();
+    // SDL keeps a failed decode's error text per thread, and frees it only when asked.
+    SDL_TLSCleanup();
 }
 
 }  // namespace engine

@@ -1,14 +1,16 @@
 #pragma once
-// PictureDecoder: decodes pictures on a thread of its own, so that what a scene will show
-// soon can be loaded while frames go on. Private to the engine: the texture cache queues
-// files here and takes each result when the picture is first asked for.
+// PictureDecoder: decodes pictures on a few threads of their own, so that what a scene shows
+// soon is loaded while frames go on, and what a scene's set-up asks for is decoded several at
+// once. Private to the engine: the texture cache queues files here and takes each result when
+// the picture is first asked for.
 
 #include <condition_variable>
-#include <deque>
+#include <cstdint>
 #include <mutex>
 #include <string>
 #include <thread>
 #include <unordered_map>
+#include <vector>
 
 #include <SDL.h>
 
@@ -28,7 +30,7 @@ public:
     bool busy();
     /// The full path of one decoded picture not taken yet, if there is one.
     bool finishedPath(std::string& fullPath);
-    /// Drops what is queued, waits for the picture being decoded and ends the thread.
+    /// Drops what is queued, waits for the pictures being decoded and ends the threads.
     void stop();
 
 private:
@@ -38,13 +40,20 @@ private:
         SDL_Surface* surface = nullptr;
     };
     PictureDecoder() = default;
+    void startThreads();
     void run();
 
     std::mutex m_mutex;
-    std::condition_variable m_changed;
-    std::deque<std::string> m_waiting;
+    // Threads wait on m_work for a path; takers wait on m_done for their picture.
+    std::condition_variable m_work;
+    std::condition_variable m_done;
+    struct Waiting {
+        std::string path;
+        std::uintmax_t bytes = 0;
+    };
+    std::vector<Waiting> m_waiting;
     std::unordered_map<std::string, Job> m_jobs;
-    std::thread m_thread;
+    std::vector<std::thread> m_threads;
     bool m_stopping = false;
 };
 

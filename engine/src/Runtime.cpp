@@ -6,11 +6,13 @@
 #include <cctype>
 #include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <sstream>
 
+#include "PictureDecoder.h"
 #include "RuntimeInternal.h"
 #include "backend/Backend.h"
 #include "backend/headless/HeadlessBackend.h"
@@ -188,6 +190,20 @@ bool Runtime::init(const RuntimeOptions& options) {
     if (options.backend == BackendKind::Window) AudioPlayer::getInstance()->openDevice();
     s.initialised = true;
     return true;
+}
+
+void Runtime::exitProcess(Application& app, int code) {
+    app.applicationWillTerminate();
+    RuntimeState& s = state();
+    if (s.initialised && s.options.backend == BackendKind::Window) {
+        shutdown();
+    } else if (s.initialised) {
+        PictureDecoder::instance().stop();
+        UserDefault::destroyInstance();
+        if (!s.options.logFileName.empty()) Log::closeFile();
+    }
+    std::fflush(nullptr);
+    std::_Exit(code);
 }
 
 void Runtime::shutdown() {

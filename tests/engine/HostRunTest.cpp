@@ -68,6 +68,17 @@ TEST_F(HostRunTest, OffscreenFramesWriteAScreenshotOfTheAskedSize) {
     EXPECT_TRUE(fs::exists(m_dir + "data/settings.json"));
 }
 
+// The process leaves its memory to the system at exit, but its settings reach the disk first,
+// even a change of its last frame (the test app counts its launches as it starts).
+TEST_F(HostRunTest, EachRunsSettingsAreOnDiskWhenItExits) {
+    for (int launch = 1; launch <= 3; ++launch) {
+        Outcome outcome = run("--offscreen --frames 1 --data-dir '" + m_dir + "data'");
+        ASSERT_EQ(outcome.exitCode, 0) << outcome.err;
+        EXPECT_NE(readAll(m_dir + "data/settings.json").find("\"launches\": " + std::to_string(launch)), std::string::npos)
+            << readAll(m_dir + "data/settings.json");
+    }
+}
+
 TEST_F(HostRunTest, ScriptedTouchesArriveOnTheirFrameAndDebugLinesGoToTheLogFile) {
     // The test app ends the program on its first touch.
     std::ofstream(m_dir + "touches.txt") << "# one touch\n4 down 480 320\n";

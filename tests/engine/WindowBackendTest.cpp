@@ -9,6 +9,7 @@
 
 #include "EngineTestEnv.h"
 #include "engine/Application.h"
+#include "engine/AudioPlayer.h"
 #include "engine/Director.h"
 #include "engine/GLView.h"
 #include "engine/Layer.h"
@@ -168,6 +169,20 @@ TEST_F(WindowBackendTest, AWiderWindowKeepsTheFrameCentredAndTheMouseMapsIntoIt)
     ASSERT_EQ(app.touches.size(), 2u);
     EXPECT_EQ(app.touches[0], Vec2(100, 600));
     EXPECT_EQ(app.touches[1], Vec2(900, 40));
+}
+
+// The window loads the mixer when it opens the sound device; an effect and music then play.
+TEST_F(WindowBackendTest, TheWindowOpensTheSoundDeviceAndPlaysEffectsAndMusic) {
+    AudioPlayer* audio = AudioPlayer::getInstance();
+    audio->playEffect("height_960/music/button.mp3");
+    audio->playBackgroundMusic("height_960/music/main.mp3");
+    EXPECT_TRUE(audio->isBackgroundMusicPlaying());
+    audio->stopBackgroundMusic();
+    audio->closeDevice();
+    EXPECT_TRUE(audio->openDevice());
+    audio->playEffect("height_960/music/button.mp3");
+    EXPECT_FALSE(logContains("sound"));
+    EXPECT_FALSE(logContains("music"));
 }
 
 }  // namespace

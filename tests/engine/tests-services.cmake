@@ -3,8 +3,9 @@ ia_add_gtest(EngineFilesTest
   SOURCES engine/FileUtilsTest.cpp engine/UserDefaultTest.cpp engine/LogTest.cpp
   LIBS engine nlohmann_json::nlohmann_json)
 ia_add_gtest(EngineSheetsTest
-  SOURCES engine/SpriteFrameCacheTest.cpp
-  LIBS engine SDL2::SDL2 SDL2_image::SDL2_image)
+  SOURCES engine/SpriteFrameCacheTest.cpp engine/TextureCacheTest.cpp engine/PngReaderTest.cpp
+  LIBS engine SDL2::SDL2 SDL2_image::SDL2_image PNG::PNG)
+target_include_directories(EngineSheetsTest PRIVATE ${CMAKE_SOURCE_DIR}/engine/src)
 ia_add_gtest(EngineRuntimeTest
   SOURCES engine/GLViewTest.cpp engine/RuntimeTest.cpp
   LIBS engine)

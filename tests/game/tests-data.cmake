@@ -9,6 +9,6 @@ ia_add_gtest(GameDataTests
     game/StartupTest.cpp
     game/SavedDataTest.cpp
     game/FullDiskTest.cpp
-  LIBS game SQLite::SQLite3 nlohmann_json::nlohmann_json)
+  LIBS game ia_sqlite3 nlohmann_json::nlohmann_json)
 # The seed is checked against what the wheel picture shows.
 target_include_directories(GameDataTests PRIVATE ${CMAKE_SOURCE_DIR}/tools/artgen)

@@ -9,6 +9,6 @@ ia_add_gtest(RewardsTests
     menus/AchievementPanelTest.cpp
     menus/SettingPanelTest.cpp
     menus/WholeGameTest.cpp
-  LIBS game SQLite::SQLite3)
+  LIBS game ia_sqlite3)
 target_include_directories(RewardsTests PRIVATE ${CMAKE_CURRENT_LIST_DIR} ${CMAKE_SOURCE_DIR}/tools/artgen
                                                 ${CMAKE_SOURCE_DIR}/tests/game)

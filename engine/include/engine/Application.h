@@ -17,6 +17,9 @@ public:
     virtual bool applicationDidFinishLaunching() = 0;
     virtual void applicationDidEnterBackground() = 0;
     virtual void applicationWillEnterForeground() = 0;
+    /// Called once just before the process ends (Runtime::exitProcess): closes what must be
+    /// closed, such as a database. Nothing by default.
+    virtual void applicationWillTerminate() {}
 
     Platform getTargetPlatform() const;
 };

@@ -55,6 +55,11 @@ public:
     static void shutdown();
     /// Calls the launch handler, then runs frames as `run` says. Returns the process exit code.
     static int run(Application& app, const RunOptions& run);
+    /// Ends the process with `code` after its run: the application's terminate handler runs,
+    /// the settings and the log reach the disk and the decoding threads stop, while the scenes,
+    /// pictures and renderer are left to the system, which frees them at once rather than one
+    /// by one. A window is shut down in full first.
+    [[noreturn]] static void exitProcess(Application& app, int code);
     /// One fixed frame of `dt` seconds (tests drive the engine with it).
     static void stepFrame(float dt = 1.f / 60.f);
     /// Saves what the last frame drew as a PNG. False without a drawing backend.

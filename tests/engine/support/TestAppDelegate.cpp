@@ -44,3 +44,6 @@ bool AppDelegate::applicationDidFinishLaunching() {
 void AppDelegate::applicationDidEnterBackground() { Director::getInstance()->stopAnimation(); }
 
 void AppDelegate::applicationWillEnterForeground() { Director::getInstance()->startAnimation(); }
+
+// The stand-in opens no database.
+void AppDelegate::applicationWillTerminate() {}
