@@ -10,6 +10,7 @@
 #include "Renderer.h"
 #include "ResolvedNames.h"
 #include "TextureImpl.h"
+#include "backend/soft/Premultiplied.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 
@@ -46,6 +47,7 @@ Texture::Impl::Impl() { liveImpls().insert(this); }
 Texture::Impl::~Impl() {
     for (auto& entry : uploaded) SDL_DestroyTexture(entry.second);
     for (ScaledCopy& copy : scaledCopies) SDL_DestroyTexture(copy.texture);
+    if (straightCopy) SDL_FreeSurface(straightCopy);
     if (surface) SDL_FreeSurface(surface);
     liveImpls().erase(this);
 }
@@ -55,8 +57,10 @@ SDL_Texture* Texture::Impl::textureFor(SDL_Renderer* renderer) {
     if (found != uploaded.end()) return found->second;
     // Uploaded in the renderers' own format, so that the software renderer blits it with its
     // fast same-format blitters instead of converting every pixel of every draw.
+    SDL_Surface* straight = straightSurface();
+    if (!straight) return nullptr;
     SDL_Texture* texture = nullptr;
-    if (SDL_Surface* native = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0)) {
+    if (SDL_Surface* native = SDL_ConvertSurfaceFormat(straight, SDL_PIXELFORMAT_ARGB8888, 0)) {
         texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, native->w, native->h);
         if (texture && SDL_UpdateTexture(texture, nullptr, native->pixels, native->pitch) != 0) {
             SDL_DestroyTexture(texture);
@@ -64,7 +68,7 @@ SDL_Texture* Texture::Impl::textureFor(SDL_Renderer* renderer) {
         }
         SDL_FreeSurface(native);
     }
-    if (!texture) texture = SDL_CreateTextureFromSurface(renderer, surface);
+    if (!texture) texture = SDL_CreateTextureFromSurface(renderer, straight);
     if (!texture) {
         logError("cannot upload a texture: %s", SDL_GetError());
         return nullptr;
@@ -80,15 +84,17 @@ SDL_Texture* Texture::Impl::scaledFor(SDL_Renderer* renderer, const SDL_Rect& so
         if (copy.renderer == renderer && copy.w == w && copy.h == h && SDL_RectEquals(&copy.source, &source))
             return copy.texture;
     }
+    SDL_Surface* straight = straightSurface();
+    if (!straight) return nullptr;
     SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
     if (!scaled) return nullptr;
     // Copied, alpha and all, rather than blended onto the empty surface.
     SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
-    SDL_GetSurfaceBlendMode(surface, &mode);
-    SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_NONE);
+    SDL_GetSurfaceBlendMode(straight, &mode);
+    SDL_SetSurfaceBlendMode(straight, SDL_BLENDMODE_NONE);
     SDL_Rect from = source;
-    const bool ok = SDL_BlitScaled(surface, &from, scaled, nullptr) == 0;
-    SDL_SetSurfaceBlendMode(surface, mode);
+    const bool ok = SDL_BlitScaled(straight, &from, scaled, nullptr) == 0;
+    SDL_SetSurfaceBlendMode(straight, mode);
     SDL_Texture* texture = ok ? SDL_CreateTextureFromSurface(renderer, scaled) : nullptr;
     SDL_FreeSurface(scaled);
     if (!texture) return nullptr;
@@ -107,9 +113,28 @@ SDL_Texture* Texture::Impl::scaledFor(SDL_Renderer* renderer, const SDL_Rect& so
 }
 
 soft::MipChain& Texture::Impl::softwareLevels() {
-    if (softwarePixels.empty() && surface)
-        softwarePixels.build(static_cast<const uint8_t*>(surface->pixels), surface->w, surface->h, surface->pitch);
+    if (!softwarePixels.empty() || !surface) return softwarePixels;
+    auto* bytes = static_cast<uint8_t*>(surface->pixels);
+    if (surface->pitch == surface->w * 4) {
+        softwarePixels.buildInPlace(bytes, surface->w, surface->h);
+        surfacePremultiplied = true;
+    } else {
+        softwarePixels.build(bytes, surface->w, surface->h, surface->pitch);
+    }
     return softwarePixels;
+}
+
+SDL_Surface* Texture::Impl::straightSurface() {
+    if (!surfacePremultiplied || straightCopy) return surfacePremultiplied ? straightCopy : surface;
+    straightCopy = SDL_CreateRGBSurfaceWithFormat(0, surface->w, surface->h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!straightCopy) return nullptr;
+    const auto* words = static_cast<const uint32_t*>(surface->pixels);
+    for (int y = 0; y < surface->h; ++y) {
+        auto* out = static_cast<uint8_t*>(straightCopy->pixels) + std::size_t(y) * std::size_t(straightCopy->pitch);
+        for (int x = 0; x < surface->w; ++x, out += 4)
+            soft::unpremultiply(words[std::size_t(y) * std::size_t(surface->w) + std::size_t(x)], out[0], out[1], out[2], out[3]);
+    }
+    return straightCopy;
 }
 
 void Texture::Impl::forgetRenderer(SDL_Renderer* renderer) {

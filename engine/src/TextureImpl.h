@@ -41,9 +41,14 @@ struct Texture::Impl {
     std::vector<ScaledCopy> scaledCopies;
     std::size_t nextScaledSlot = 0;
     /// The pixels as the software renderer draws them (premultiplied, with smaller copies),
-    /// made on first use and kept.
+    /// made on first use and kept. The full-size level is made in the surface's own memory.
     soft::MipChain& softwareLevels();
     soft::MipChain softwarePixels;
+    /// The straight-alpha RGBA picture an SDL renderer uploads: the surface, or once the
+    /// software renderer has premultiplied it, a copy turned back (made on first use).
+    SDL_Surface* straightSurface();
+    bool surfacePremultiplied = false;
+    SDL_Surface* straightCopy = nullptr;
 
     /// Frees every texture uploaded to `renderer`; call before the renderer is destroyed.
     static void forgetRenderer(SDL_Renderer* renderer);

@@ -12,6 +12,7 @@
 #include "backend/soft/MipChain.h"
 #include "backend/soft/PixelRuns.h"
 #include "backend/soft/QuadSpans.h"
+#include "TextureImpl.h"
 #include "backend/soft/SoftwareRenderer.h"
 #include "engine/Texture.h"
 
@@ -173,5 +174,31 @@ TEST(SoftwareRendererTest, BandsOnSeveralThreadsDrawTheSamePictureAsOne) {
     const std::vector<uint32_t> one = draw(1), four = draw(4), seven = draw(7);
     EXPECT_TRUE(one == four);
     EXPECT_TRUE(one == seven);
+    picture->release();
+}
+
+TEST(SoftwareRendererTest, APicturePremultipliedInPlaceStillGivesItsStraightColoursToAnSdlUpload) {
+    const uint8_t rgba[] = {200, 100, 50, 255, 200, 100, 50, 128, 10, 250, 90, 9, 0, 0, 0, 0};
+    Texture* picture = Texture::createFromPixels(4, 1, rgba);
+    ASSERT_NE(picture, nullptr);
+    picture->retain();
+    SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888);
+    {
+        SoftwareRenderer renderer(frame, 1);
+        renderer.prepare(*picture);
+    }
+    Texture::Impl* impl = picture->impl();
+    ASSERT_TRUE(impl->surfacePremultiplied);  // no second copy of the pixels was made
+    SDL_Surface* straight = impl->straightSurface();
+    ASSERT_NE(straight, nullptr);
+    const auto* out = static_cast<const uint8_t*>(straight->pixels);
+    for (int i = 0; i < 4; ++i) {
+        const int alpha = rgba[i * 4 + 3];
+        EXPECT_EQ(out[i * 4 + 3], alpha);
+        // Premultiplying rounds each channel to a 255th of the alpha; turning back scales that.
+        const double slack = alpha ? 0.5 * 255.0 / alpha + 0.5 : 255.0;
+        for (int c = 0; c < 3; ++c) EXPECT_NEAR(out[i * 4 + c], rgba[i * 4 + c], slack) << i << " " << c;
+    }
+    SDL_FreeSurface(frame);
     picture->release();
 }

@@ -6,17 +6,34 @@
 
 namespace engine::soft {
 
+MipChain::Level MipChain::allocate(int width, int height) {
+    Level level;
+    level.width = width;
+    level.height = height;
+    level.owned.reset(new uint32_t[std::size_t(width) * std::size_t(height)]);
+    level.pixels = level.owned.get();
+    return level;
+}
+
 void MipChain::build(const uint8_t* rgba, int width, int height, int pitch) {
     m_levels.clear();
-    Level full;
-    full.width = width;
-    full.height = height;
-    full.pixels.resize(std::size_t(width) * std::size_t(height));
-    uint32_t* out = full.pixels.data();
+    Level full = allocate(width, height);
+    uint32_t* out = full.pixels;
     for (int y = 0; y < height; ++y) {
         const uint8_t* row = rgba + std::size_t(y) * std::size_t(pitch);
         for (int x = 0; x < width; ++x, row += 4) *out++ = premultiply(row[0], row[1], row[2], row[3]);
     }
+    m_levels.push_back(std::move(full));
+}
+
+void MipChain::buildInPlace(uint8_t* rgba, int width, int height) {
+    m_levels.clear();
+    Level full;
+    full.width = width;
+    full.height = height;
+    full.pixels = reinterpret_cast<uint32_t*>(rgba);
+    const std::size_t count = std::size_t(width) * std::size_t(height);
+    for (std::size_t i = 0; i < count; ++i, rgba += 4) full.pixels[i] = premultiply(rgba[0], rgba[1], rgba[2], rgba[3]);
     m_levels.push_back(std::move(full));
 }
 
@@ -31,7 +48,7 @@ Image MipChain::level(int level, int* made) {
     level = std::min(level, int(m_levels.size()) - 1);
     if (made) *made = level;
     const Level& found = m_levels[std::size_t(level)];
-    return Image{found.pixels.data(), found.width, found.height};
+    return Image{found.pixels, found.width, found.height};
 }
 
 int MipChain::levelFor(float texelsPerPixel) {
@@ -45,10 +62,7 @@ int MipChain::levelFor(float texelsPerPixel) {
 }
 
 MipChain::Level MipChain::halve(const Level& from) {
-    Level half;
-    half.width = (from.width + 1) / 2;
-    half.height = (from.height + 1) / 2;
-    half.pixels.resize(std::size_t(half.width) * std::size_t(half.height));
+    Level half = allocate((from.width + 1) / 2, (from.height + 1) / 2);
     // Red with blue and alpha with green are summed in pairs: four 8-bit values fit the
     // 16 bits each lane has.
     const auto mean = [](uint32_t a, uint32_t b, uint32_t c, uint32_t d) {
@@ -58,9 +72,9 @@ MipChain::Level MipChain::halve(const Level& from) {
         return ((rb >> 2) & 0x00FF00FFu) | (((ag >> 2) & 0x00FF00FFu) << 8);
     };
     for (int y = 0; y < half.height; ++y) {
-        const uint32_t* top = from.pixels.data() + std::size_t(2 * y) * std::size_t(from.width);
-        const uint32_t* bottom = from.pixels.data() + std::size_t(std::min(2 * y + 1, from.height - 1)) * std::size_t(from.width);
-        uint32_t* out = half.pixels.data() + std::size_t(y) * std::size_t(half.width);
+        const uint32_t* top = from.pixels + std::size_t(2 * y) * std::size_t(from.width);
+        const uint32_t* bottom = from.pixels + std::size_t(std::min(2 * y + 1, from.height - 1)) * std::size_t(from.width);
+        uint32_t* out = half.pixels + std::size_t(y) * std::size_t(half.width);
         for (int x = 0; x < half.width; ++x) {
             const int x0 = 2 * x, x1 = std::min(2 * x + 1, from.width - 1);
             out[x] = mean(top[x0], top[x1], bottom[x0], bottom[x1]);

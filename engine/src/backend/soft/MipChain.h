@@ -4,6 +4,7 @@
 // looks smoother, and the texels a turned draw reads sit close together in memory.
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "backend/soft/SpanPainter.h"
@@ -18,6 +19,10 @@ public:
     bool empty() const { return m_levels.empty(); }
     /// Level 0 from straight-alpha RGBA bytes, rows `pitch` bytes apart.
     void build(const uint8_t* rgba, int width, int height, int pitch);
+    /// Level 0 made in place: straight-alpha RGBA bytes, rows exactly `width` pixels apart,
+    /// become premultiplied words in the same memory, which must outlive the chain. No new
+    /// memory is touched (for a large picture, thousands of pages fewer).
+    void buildInPlace(uint8_t* rgba, int width, int height);
     /// Level `level` (0 = full size), halved from the one above on first use; a level
     /// past one texel wide or high is not made and the deepest one made is returned.
     /// A texel coordinate of the full picture is divided by 2^`*made` on the level returned.
@@ -27,11 +32,14 @@ public:
 
 private:
     struct Level {
-        std::vector<uint32_t> pixels;
+        // Filled as soon as made, so left unset by the allocation (one pass over new pages).
+        std::unique_ptr<uint32_t[]> owned;
+        uint32_t* pixels = nullptr;
         int width = 0;
         int height = 0;
     };
     static Level halve(const Level& from);
+    static Level allocate(int width, int height);
     std::vector<Level> m_levels;
 };
 

@@ -20,17 +20,23 @@ uint32_t premultiplied(const Color4B& c) { return soft::premultiply(c.r, c.g, c.
 class SoftTarget : public RenderTarget {
 public:
     SoftTarget(const SoftwareRenderer& owner, std::weak_ptr<int> alive, int w, int h)
-        : m_owner(&owner), m_alive(std::move(alive)), m_pixels(std::size_t(w) * std::size_t(h)), m_width(w), m_height(h) {}
+        : m_owner(&owner),
+          m_alive(std::move(alive)),
+          // Left unset: the clear that begins every drawing into it touches each page first,
+          // spread over the bands' threads (a large floor is thousands of pages).
+          m_pixels(new uint32_t[std::size_t(w) * std::size_t(h)]),
+          m_width(w),
+          m_height(h) {}
     bool belongsTo(const Renderer& renderer) const override { return &renderer == m_owner && !m_alive.expired(); }
     int pixelsWide() const override { return m_width; }
     int pixelsHigh() const override { return m_height; }
-    soft::Canvas canvas() { return soft::Canvas{m_pixels.data(), m_width, m_width, m_height}; }
-    soft::Image image() const { return soft::Image{m_pixels.data(), m_width, m_height}; }
+    soft::Canvas canvas() { return soft::Canvas{m_pixels.get(), m_width, m_width, m_height}; }
+    soft::Image image() const { return soft::Image{m_pixels.get(), m_width, m_height}; }
 
 private:
     const SoftwareRenderer* m_owner;
     std::weak_ptr<int> m_alive;
-    std::vector<uint32_t> m_pixels;
+    std::unique_ptr<uint32_t[]> m_pixels;
     int m_width;
     int m_height;
 };
