@@ -1,6 +1,7 @@
 #include "PictureDecoder.h"
 
 #include "PngReader.h"
+#include "backend/soft/MipChain.h"
 
 #include <SDL_image.h>
 
@@ -30,6 +31,15 @@ bool startsAsPng(int fd) {
 }
 
 }  // namespace
+
+bool everyPixelOpaque(const SDL_Surface* surface) {
+    for (int y = 0; y < surface->h; ++y) {
+        const uint8_t* row = static_cast<const uint8_t*>(surface->pixels) + std::size_t(y) * std::size_t(surface->pitch);
+        for (int x = 0; x < surface->w; ++x)
+            if (row[std::size_t(x) * 4 + 3] != 255) return false;
+    }
+    return true;
+}
 
 SDL_Surface* decodePicture(const std::string& fullPath) {
     const int fd = ::open(fullPath.c_str(), O_RDONLY | O_CLOEXEC);
@@ -79,7 +89,7 @@ void PictureDecoder::startThreads() {
     for (unsigned i = decodingThreads(); i > 0; --i) m_threads.emplace_back([this] { run(); });
 }
 
-bool PictureDecoder::take(const std::string& fullPath, SDL_Surface*& surface) {
+bool PictureDecoder::take(const std::string& fullPath, DecodedPicture& picture) {
     std::unique_lock<std::mutex> lock(m_mutex);
     auto found = m_jobs.find(fullPath);
     if (found == m_jobs.end()) return false;
@@ -93,7 +103,7 @@ bool PictureDecoder::take(const std::string& fullPath, SDL_Surface*& surface) {
         return false;
     }
     m_done.wait(lock, [&] { return m_jobs.at(fullPath).done; });
-    surface = m_jobs.at(fullPath).surface;
+    picture = m_jobs.at(fullPath).picture;
     m_jobs.erase(fullPath);
     return true;
 }
@@ -124,7 +134,7 @@ void PictureDecoder::stop() {
     m_threads.clear();
     std::lock_guard<std::mutex> lock(m_mutex);
     for (auto& entry : m_jobs)
-        if (entry.second.surface) SDL_FreeSurface(entry.second.surface);
+        if (entry.second.picture.surface) SDL_FreeSurface(entry.second.picture.surface);
     m_jobs.clear();
 }
 
@@ -143,10 +153,18 @@ void PictureDecoder::run() {
         m_waiting.erase(largest);
         m_jobs[path].started = true;
         lock.unlock();
-        SDL_Surface* surface = decodePicture(path);
+        DecodedPicture picture;
+        picture.surface = decodePicture(path);
+        if (SDL_Surface* surface = picture.surface) {
+            picture.opaque = everyPixelOpaque(surface);
+            if (m_premultiplying && surface->pitch == surface->w * 4) {
+                soft::MipChain::premultiplyInPlace(static_cast<uint8_t*>(surface->pixels), surface->w, surface->h);
+                picture.premultiplied = true;
+            }
+        }
         lock.lock();
         Job& job = m_jobs[path];
-        job.surface = surface;
+        job.picture = picture;
         job.done = true;
         m_done.notify_all();
     }

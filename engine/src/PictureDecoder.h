@@ -4,6 +4,7 @@
 // once. Private to the engine: the texture cache queues files here and takes each result when
 // the picture is first asked for.
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
@@ -16,16 +17,29 @@
 
 namespace engine {
 
+/// A decoded picture: an RGBA32 surface, or, once premultiplied for the software renderer,
+/// the same memory holding 0xAARRGGBB words with the colour multiplied by the alpha.
+struct DecodedPicture {
+    SDL_Surface* surface = nullptr;
+    /// No pixel lets anything behind it show.
+    bool opaque = false;
+    bool premultiplied = false;
+};
+
 class PictureDecoder {
 public:
     static PictureDecoder& instance();
 
+    /// While on, the threads also premultiply what they decode (for the software renderer,
+    /// which would otherwise do it on the main thread when the picture is first drawn).
+    void setPremultiplying(bool on) { m_premultiplying = on; }
+
     /// Queues a full path for decoding (once; a path already queued or taken is left alone).
     void queue(const std::string& fullPath);
-    /// The decoded RGBA32 surface of a queued path, waiting while it is being decoded; the
-    /// caller owns it (nullptr when the file could not be decoded). False when the path was
+    /// The decoded picture of a queued path, waiting while it is being decoded; the caller
+    /// owns its surface (nullptr when the file could not be decoded). False when the path was
     /// not queued, or not started yet (it is then dropped from the queue): decode it yourself.
-    bool take(const std::string& fullPath, SDL_Surface*& surface);
+    bool take(const std::string& fullPath, DecodedPicture& picture);
     /// True while a queued picture is not decoded or not taken yet.
     bool busy();
     /// The full path of one decoded picture not taken yet, if there is one.
@@ -37,7 +51,7 @@ private:
     struct Job {
         bool started = false;
         bool done = false;
-        SDL_Surface* surface = nullptr;
+        DecodedPicture picture;
     };
     PictureDecoder() = default;
     void startThreads();
@@ -55,7 +69,11 @@ private:
     std::unordered_map<std::string, Job> m_jobs;
     std::vector<std::thread> m_threads;
     bool m_stopping = false;
+    std::atomic<bool> m_premultiplying{false};
 };
+
+/// True when no pixel of an RGBA32 surface lets anything behind it show.
+bool everyPixelOpaque(const SDL_Surface* surface);
 
 /// Decodes a picture file into an RGBA32 surface (nullptr when it cannot be read).
 SDL_Surface* decodePicture(const std::string& fullPath);

@@ -30,16 +30,6 @@ ResolvedNames<Texture*>& textureNames() {
     return *names;
 }
 
-// True when no pixel of an RGBA32 surface lets anything behind it show.
-bool everyPixelOpaque(const SDL_Surface* surface) {
-    for (int y = 0; y < surface->h; ++y) {
-        const uint8_t* row = static_cast<const uint8_t*>(surface->pixels) + std::size_t(y) * std::size_t(surface->pitch);
-        for (int x = 0; x < surface->w; ++x)
-            if (row[std::size_t(x) * 4 + 3] != 255) return false;
-    }
-    return true;
-}
-
 }  // namespace
 
 Texture::Impl::Impl() { liveImpls().insert(this); }
@@ -159,14 +149,22 @@ Texture::~Texture() = default;
 
 Texture* Texture::createFromFile(const std::string& fullPath) {
     // A picture queued ahead of time is taken from the decoder, which may have it ready.
-    SDL_Surface* surface = nullptr;
-    if (!PictureDecoder::instance().take(fullPath, surface)) surface = decodePicture(fullPath);
+    DecodedPicture picture;
+    if (!PictureDecoder::instance().take(fullPath, picture)) {
+        picture.surface = decodePicture(fullPath);
+        if (picture.surface) picture.opaque = everyPixelOpaque(picture.surface);
+    }
+    SDL_Surface* surface = picture.surface;
     if (!surface) return nullptr;
     auto* texture = new Texture();
     texture->m_impl->surface = surface;
+    if (picture.premultiplied) {
+        texture->m_impl->softwarePixels.adopt(static_cast<uint32_t*>(surface->pixels), surface->w, surface->h);
+        texture->m_impl->surfacePremultiplied = true;
+    }
     texture->m_width = surface->w;
     texture->m_height = surface->h;
-    texture->m_opaque = everyPixelOpaque(surface);
+    texture->m_opaque = picture.opaque;
     texture->m_path = fullPath;
     texture->autorelease();
     return texture;

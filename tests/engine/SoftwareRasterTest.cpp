@@ -4,14 +4,17 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <cmath>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "backend/soft/MipChain.h"
 #include "backend/soft/PixelRuns.h"
 #include "backend/soft/QuadSpans.h"
+#include "PictureDecoder.h"
 #include "TextureImpl.h"
 #include "backend/soft/SoftwareRenderer.h"
 #include "engine/Texture.h"
@@ -201,4 +204,33 @@ TEST(SoftwareRendererTest, APicturePremultipliedInPlaceStillGivesItsStraightColo
     }
     SDL_FreeSurface(frame);
     picture->release();
+}
+
+TEST(SoftwareRendererTest, PicturesDecodedOnTheThreadsArriveAlreadyPremultiplied) {
+    // A picture with a translucent half, written as a PNG and decoded by the decoding threads
+    // while a software renderer is alive.
+    SDL_Surface* png = SDL_CreateRGBSurfaceWithFormat(0, 2, 1, 32, SDL_PIXELFORMAT_RGBA32);
+    const uint8_t rgba[] = {200, 100, 50, 255, 200, 100, 50, 128};
+    std::memcpy(png->pixels, rgba, sizeof rgba);
+    const std::string path = ::testing::TempDir() + "/premultiplied-on-thread.png";
+    ASSERT_EQ(IMG_SavePNG(png, path.c_str()), 0);
+    SDL_FreeSurface(png);
+
+    SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888);
+    {
+        SoftwareRenderer renderer(frame, 1);
+        PictureDecoder::instance().queue(path);
+        std::string finished;
+        while (!PictureDecoder::instance().finishedPath(finished)) SDL_Delay(1);
+        Texture* picture = Texture::createFromFile(path);
+        ASSERT_NE(picture, nullptr);
+        Texture::Impl* impl = picture->impl();
+        EXPECT_TRUE(impl->surfacePremultiplied);
+        EXPECT_FALSE(picture->isOpaque());
+        const Image level = impl->softwareLevels().level(0);
+        ASSERT_NE(level.pixels, nullptr);
+        EXPECT_EQ(level.pixels[0], premultiply(200, 100, 50, 255));
+        EXPECT_EQ(level.pixels[1], premultiply(200, 100, 50, 128));
+    }
+    SDL_FreeSurface(frame);
 }

@@ -15,7 +15,7 @@ ia_add_gtest(EngineRenderTest
 # The software renderer's own pieces, reached through the engine's private headers.
 ia_add_gtest(SoftwareRasterTest
   SOURCES engine/SoftwareRasterTest.cpp
-  LIBS engine SDL2::SDL2)
+  LIBS engine SDL2::SDL2 SDL2_image::SDL2_image)
 target_include_directories(SoftwareRasterTest PRIVATE ${CMAKE_SOURCE_DIR}/engine/src)
 ia_add_gtest(HostCommandLineTest
   SOURCES engine/HostCommandLineTest.cpp

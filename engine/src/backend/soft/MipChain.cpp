@@ -26,14 +26,23 @@ void MipChain::build(const uint8_t* rgba, int width, int height, int pitch) {
     m_levels.push_back(std::move(full));
 }
 
+void MipChain::premultiplyInPlace(uint8_t* rgba, int width, int height) {
+    auto* words = reinterpret_cast<uint32_t*>(rgba);
+    const std::size_t count = std::size_t(width) * std::size_t(height);
+    for (std::size_t i = 0; i < count; ++i, rgba += 4) words[i] = premultiply(rgba[0], rgba[1], rgba[2], rgba[3]);
+}
+
 void MipChain::buildInPlace(uint8_t* rgba, int width, int height) {
+    premultiplyInPlace(rgba, width, height);
+    adopt(reinterpret_cast<uint32_t*>(rgba), width, height);
+}
+
+void MipChain::adopt(uint32_t* pixels, int width, int height) {
     m_levels.clear();
     Level full;
     full.width = width;
     full.height = height;
-    full.pixels = reinterpret_cast<uint32_t*>(rgba);
-    const std::size_t count = std::size_t(width) * std::size_t(height);
-    for (std::size_t i = 0; i < count; ++i, rgba += 4) full.pixels[i] = premultiply(rgba[0], rgba[1], rgba[2], rgba[3]);
+    full.pixels = pixels;
     m_levels.push_back(std::move(full));
 }
 

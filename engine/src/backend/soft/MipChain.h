@@ -23,6 +23,12 @@ public:
     /// become premultiplied words in the same memory, which must outlive the chain. No new
     /// memory is touched (for a large picture, thousands of pages fewer).
     void buildInPlace(uint8_t* rgba, int width, int height);
+    /// Level 0 is `pixels`, already premultiplied words (by premultiplyInPlace), which must
+    /// outlive the chain.
+    void adopt(uint32_t* pixels, int width, int height);
+    /// Straight-alpha RGBA bytes, rows exactly `width` pixels apart, turned into
+    /// premultiplied words in the same memory.
+    static void premultiplyInPlace(uint8_t* rgba, int width, int height);
     /// Level `level` (0 = full size), halved from the one above on first use; a level
     /// past one texel wide or high is not made and the deepest one made is returned.
     /// A texel coordinate of the full picture is divided by 2^`*made` on the level returned.

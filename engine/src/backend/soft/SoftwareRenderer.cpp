@@ -5,6 +5,7 @@
 
 #include <SDL_image.h>
 
+#include "PictureDecoder.h"
 #include "TextureImpl.h"
 #include "engine/Director.h"
 #include "engine/GLView.h"
@@ -74,9 +75,10 @@ SoftwareRenderer::SoftwareRenderer(SDL_Surface* frame, int bands)
     m_frameCanvas = soft::Canvas{static_cast<uint32_t*>(frame->pixels), frame->pitch / 4, frame->w, frame->h};
     m_canvas = m_frameCanvas;
     m_space.beginFrame(frame->w, frame->h, Vec2(1.f, 1.f));
+    PictureDecoder::instance().setPremultiplying(true);
 }
 
-SoftwareRenderer::~SoftwareRenderer() = default;
+SoftwareRenderer::~SoftwareRenderer() { PictureDecoder::instance().setPremultiplying(false); }
 
 void SoftwareRenderer::beginFrame(const Color4B& clearColor) {
     Vec2 scale(1.f, 1.f);
