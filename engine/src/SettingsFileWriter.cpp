@@ -29,7 +29,10 @@ void SettingsFileWriter::waitUntilWritten() {
 }
 
 std::string SettingsFileWriter::takeFailedPath() {
+    // Asked every frame: no lock while nothing failed.
+    if (!m_failed.load(std::memory_order_acquire)) return std::string();
     std::lock_guard<std::mutex> lock(m_mutex);
+    m_failed.store(false, std::memory_order_relaxed);
     std::string path;
     path.swap(m_failedPath);
     return path;
@@ -48,7 +51,10 @@ void SettingsFileWriter::run() {
         const bool written = FileUtils::getInstance()->writeStringToFile(document.text, document.path);
         lock.lock();
         m_writing = false;
-        if (!written) m_failedPath = document.path;
+        if (!written) {
+            m_failedPath = document.path;
+            m_failed.store(true, std::memory_order_release);
+        }
         if (!m_pending) m_written.notify_all();
     }
 }

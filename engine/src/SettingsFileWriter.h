@@ -4,6 +4,7 @@
 // older one still waits replaces it, so writes never go out of order and the file on disk is
 // always a whole document, the newest written.
 
+#include <atomic>
 #include <condition_variable>
 #include <mutex>
 #include <optional>
@@ -42,6 +43,7 @@ private:
     bool m_writing = false;
     bool m_stopping = false;
     std::string m_failedPath;
+    std::atomic<bool> m_failed{false};
     std::thread m_thread;
 };
 
