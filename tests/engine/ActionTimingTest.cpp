@@ -154,6 +154,24 @@ TEST_F(ActionTimingTest, CallbacksMayRemoveOrStopTheirOwnNode) {
     EXPECT_EQ(m_node->getNumberOfRunningActions(), 0u);
 }
 
+TEST_F(ActionTimingTest, StoppingEverythingFromAStepThenStartingAnewRunsOnlyTheNewAction) {
+    m_node->runAction(Sequence::create({DelayTime::create(0.1f), CallFuncN::create([this](Node* n) {
+                                            n->stopAllActions();
+                                            n->runAction(Sequence::create({DelayTime::create(0.1f), mark(1)}));
+                                        }),
+                                        mark(2)}));
+    m_node->runAction(Sequence::create({DelayTime::create(0.1f), mark(3)}));
+    frames(30);
+    ASSERT_EQ(m_fired.size(), 1u);
+    EXPECT_EQ(m_fired[0].label, 1);
+    EXPECT_EQ(m_node->getNumberOfRunningActions(), 0u);
+    // The node's entry was taken out and made anew: stopping again finds the new one only.
+    m_node->runAction(RepeatForever::create(DelayTime::create(1.f)));
+    EXPECT_EQ(m_node->getNumberOfRunningActions(), 1u);
+    m_node->stopAllActions();
+    EXPECT_EQ(m_node->getNumberOfRunningActions(), 0u);
+}
+
 TEST_F(ActionTimingTest, AnActionRunsOnOneNodeAtATimeAndMayRunAgainOnceDone) {
     Node* other = Node::create();
     m_scene->addChild(other);
