@@ -35,6 +35,7 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
         m_entries.push_back(Entry{target, {}, paused});
         entry = &m_entries.back();
     }
+    target->m_mayBeInTables = true;
     action->retain();
     entry->actions.push_back(action);
     action->startWithTarget(target);

@@ -1,3 +1,4 @@
+#include <memory>
 #include <vector>
 
 #include "CoreTestSupport.h"
@@ -170,6 +171,32 @@ TEST_F(ActionTimingTest, StoppingEverythingFromAStepThenStartingAnewRunsOnlyTheN
     EXPECT_EQ(m_node->getNumberOfRunningActions(), 1u);
     m_node->stopAllActions();
     EXPECT_EQ(m_node->getNumberOfRunningActions(), 0u);
+}
+
+TEST_F(ActionTimingTest, AnActionStartedWhileItsNodeIsCleanedUpWaitsForTheNodeToRunAgain) {
+    // The first action's callback owns an object whose destructor starts another action on
+    // the node: it runs while the node's actions are being taken out.
+    struct StartsOnDestruction {
+        Node* node = nullptr;
+        CallFunc* next = nullptr;
+        ~StartsOnDestruction() {
+            if (node) node->runAction(next);
+        }
+    };
+    RefPtr<CallFunc> next(mark(1));
+    auto owner = std::make_shared<StartsOnDestruction>();
+    owner->node = m_node;
+    owner->next = next.get();
+    m_node->runAction(Sequence::create({DelayTime::create(10.f), CallFunc::create([owner] {})}));
+    owner.reset();
+    frames(1);  // the pool lets go of the sequence: the manager holds the last reference
+    RefPtr<Node> keep(m_node);
+    m_node->removeFromParent();
+    frames(5);
+    EXPECT_TRUE(m_fired.empty()) << "the node is not running";
+    m_scene->addChild(m_node);
+    frames(1);
+    ASSERT_EQ(m_fired.size(), 1u);
 }
 
 TEST_F(ActionTimingTest, AnActionRunsOnOneNodeAtATimeAndMayRunAgainOnceDone) {
