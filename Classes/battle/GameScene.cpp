@@ -389,6 +389,8 @@ void GameScene::update(float dt) {
         body->SetTransform(body->GetPosition(), aimAngle);
     }
 
+    // Nothing in the loop below shows, hides or moves a tile or a river.
+    collectTrapAreas();
     for (b2Body* body = world->GetBodyList(); body;) {
         b2Body* next = body->GetNext();
         auto* piece = reinterpret_cast<b2Sprite*>(body->GetUserData().pointer);

@@ -13,6 +13,7 @@
 #include <box2d/box2d.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/Layer.h"
 #include "engine/Ref.h"
@@ -271,6 +272,14 @@ private:
     // frames the cache lacks are left out.
     static engine::Animation* frameAnimation(const char* sheet, const char* pattern, int first, int last, float delay);
     void hidePlayerAtEnd();
+    // The fade-out holes and pushing rivers of this frame, measured once for all pieces.
+    void collectTrapAreas();
+    struct RiverCurrent {
+        engine::Rect area;
+        float drift = 0.f;
+    };
+    std::vector<engine::Rect> tileHoles;
+    std::vector<RiverCurrent> riverCurrents;
     // Removes a piece whose mode is 7, after the physics step.
     void removeFinishedPiece(b2Sprite* piece);
     // Removes every piece whose mode is 7 (the frame loop behind an overlay).

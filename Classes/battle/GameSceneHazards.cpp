@@ -383,11 +383,27 @@ void GameScene::stopZoneAction() {
     for (Sprite* tile : fadeOutZones) tile->stopAllActions();
 }
 
+void GameScene::collectTrapAreas() {
+    tileHoles.clear();
+    for (Sprite* tile : fadeOutZones)
+        if (!tile->isVisible())
+            tileHoles.push_back(centredRect(tile->getPosition(), tile->getContentSize() * kTileTrapFactor));
+    riverCurrents.clear();
+    for (Sprite* river : rivers) {
+        float drift = 0.f;
+        if (river->getTag() == kRiverPushRight) drift = kRiverDrift;
+        else if (river->getTag() == kRiverPushLeft) drift = -kRiverDrift;
+        if (drift == 0.f) continue;
+        const Size size(river->getContentSize().width * river->getScaleX(),
+                        river->getContentSize().height * river->getScaleY());
+        riverCurrents.push_back({centredRect(river->getPosition(), size), drift});
+    }
+}
+
 void GameScene::updateTrapZone(b2Sprite* piece) {
     const Vec2 at = piece->getPosition();
-    for (Sprite* tile : fadeOutZones) {
-        if (tile->isVisible()) continue;
-        if (!centredRect(tile->getPosition(), tile->getContentSize() * kTileTrapFactor).containsPoint(at)) continue;
+    for (const Rect& hole : tileHoles) {
+        if (!hole.containsPoint(at)) continue;
         if (piece->getType() == TypePlayer) {
             gameLose();
         } else {
@@ -398,14 +414,7 @@ void GameScene::updateTrapZone(b2Sprite* piece) {
 
     b2Body* body = piece->getBody();
     if (!body) return;
-    for (Sprite* river : rivers) {
-        const Size size(river->getContentSize().width * river->getScaleX(),
-                        river->getContentSize().height * river->getScaleY());
-        if (!centredRect(river->getPosition(), size).containsPoint(at)) continue;
-        float drift = 0.f;
-        if (river->getTag() == kRiverPushRight) drift = kRiverDrift;
-        else if (river->getTag() == kRiverPushLeft) drift = -kRiverDrift;
-        if (drift == 0.f) continue;
-        body->SetTransform(body->GetPosition() + b2Vec2(drift, 0.f), body->GetAngle());
-    }
+    for (const RiverCurrent& river : riverCurrents)
+        if (river.area.containsPoint(at))
+            body->SetTransform(body->GetPosition() + b2Vec2(river.drift, 0.f), body->GetAngle());
 }

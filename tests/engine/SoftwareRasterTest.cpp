@@ -234,3 +234,34 @@ TEST(SoftwareRendererTest, PicturesDecodedOnTheThreadsArriveAlreadyPremultiplied
     }
     SDL_FreeSurface(frame);
 }
+
+TEST(SoftwareRendererTest, OnlyAPictureCoveringTheWholeOutputHidesWhatWasDrawnBefore) {
+    std::vector<uint8_t> green;
+    for (int i = 0; i < 4; ++i) green.insert(green.end(), {0, 255, 0, 255});
+    Texture* picture = Texture::createFromPixels(2, 2, green.data());
+    ASSERT_NE(picture, nullptr);
+    picture->retain();
+    struct Case {
+        float top;  // the picture's top edge; the output is 16 high
+        uint32_t lastRow;
+    };
+    const uint32_t red = premultiply(255, 0, 0, 255), greenWord = premultiply(0, 255, 0, 255);
+    for (const Case c : {Case{16.f, greenWord}, Case{15.f, red}}) {
+        SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_ARGB8888);
+        {
+            SoftwareRenderer renderer(frame, 2);
+            renderer.beginFrame(Color4B(0, 0, 255, 255));
+            const Vec2 all[4] = {Vec2(0.f, 0.f), Vec2(16.f, 0.f), Vec2(16.f, 16.f), Vec2(0.f, 16.f)};
+            renderer.fillQuad(all, Color4B(255, 0, 0, 255));
+            // y up: the picture reaches from the bottom to `top`, so a short one leaves the top row.
+            const Vec2 corners[4] = {Vec2(0.f, 0.f), Vec2(16.f, 0.f), Vec2(16.f, c.top), Vec2(0.f, c.top)};
+            renderer.drawTexture(*picture, Rect(0.f, 0.f, 2.f, 2.f), false, corners, Color4B(255, 255, 255, 255));
+            renderer.endFrame();
+        }
+        const auto* pixels = static_cast<const uint32_t*>(frame->pixels);
+        EXPECT_EQ(pixels[0], c.lastRow) << c.top;         // the top row
+        EXPECT_EQ(pixels[15 * 16 + 3], greenWord) << c.top;  // the bottom row
+        SDL_FreeSurface(frame);
+    }
+    picture->release();
+}

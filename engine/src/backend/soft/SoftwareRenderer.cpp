@@ -90,15 +90,18 @@ void SoftwareRenderer::beginFrame(const Color4B& clearColor) {
     m_clearColour = premultiplied(clearColor);
 }
 
-void SoftwareRenderer::gather(const Draw& draw) {
+bool SoftwareRenderer::hidesOutput(const Draw& draw) const {
+    if (!draw.image.pixels || draw.mode != soft::Blend::Copy) return false;
+    const soft::PixelBox& b = draw.bounds;
+    if (b.x0 != 0 || b.y0 != 0 || b.x1 != m_canvas.width || b.y1 != m_canvas.height) return false;  // clipped
     const soft::Point* p = draw.pixels;
     const bool upright = p[0].y == p[1].y && p[0].x == p[3].x;
-    const bool hidesAll = draw.image.pixels && draw.mode == soft::Blend::Copy && upright &&
-                          draw.bounds.x0 == 0 && draw.bounds.y0 == 0 && draw.bounds.x1 == m_canvas.width &&
-                          draw.bounds.y1 == m_canvas.height && std::min(p[0].x, p[1].x) <= 0.f &&
-                          std::max(p[0].x, p[1].x) >= float(m_canvas.width) && std::min(p[0].y, p[3].y) <= 0.f &&
-                          std::max(p[0].y, p[3].y) >= float(m_canvas.height);
-    if (hidesAll) {
+    return upright && std::min(p[0].x, p[1].x) <= 0.f && std::max(p[0].x, p[1].x) >= float(m_canvas.width) &&
+           std::min(p[0].y, p[3].y) <= 0.f && std::max(p[0].y, p[3].y) >= float(m_canvas.height);
+}
+
+void SoftwareRenderer::gather(const Draw& draw) {
+    if (hidesOutput(draw)) {
         m_draws.clear();
         m_clearPending = false;
     }

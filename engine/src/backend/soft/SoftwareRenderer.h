@@ -59,6 +59,8 @@ private:
     /// Gathers `draw` for the current output; a picture that hides the whole output drops
     /// the draws before it.
     void gather(const Draw& draw);
+    /// True for an opaque, unclipped, upright picture that covers every pixel of the output.
+    bool hidesOutput(const Draw& draw) const;
     /// Puts down the gathered draws (and a pending clear) on the current output.
     void flush();
     void putDown(const Draw& draw, int firstRow, int endRow) const;
