@@ -35,6 +35,7 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
         m_entries.push_back(Entry{target, {}, paused});
         entry = &m_entries.back();
     }
+    target->m_mayBeInTables = true;
     action->retain();
     entry->actions.push_back(action);
     action->startWithTarget(target);
@@ -82,13 +83,21 @@ void ActionManager::removeMatching(const Node* target, Match match, bool onlyFir
     finishRemoval(removed, stop);
 }
 
-void ActionManager::removeAllActionsFromTarget(Node* target) {
-    removeMatching(target, [](Action*) { return true; }, false, true);
+void ActionManager::removeEverything(const Node* target, bool stop) {
+    Entry* entry = find(target);
+    if (!entry) return;
+    // The entry's own list is taken whole: removing a node's actions allocates nothing,
+    // which matters when a whole scene's nodes are cleaned up in one frame.
+    std::vector<Action*> removed;
+    removed.swap(entry->actions);
+    dropEntryIfEmpty(*entry);
+    removed.erase(std::remove(removed.begin(), removed.end(), nullptr), removed.end());
+    finishRemoval(removed, stop);
 }
 
-void ActionManager::forgetTarget(const Node* target) {
-    removeMatching(target, [](Action*) { return true; }, false, false);
-}
+void ActionManager::removeAllActionsFromTarget(Node* target) { removeEverything(target, true); }
+
+void ActionManager::forgetTarget(const Node* target) { removeEverything(target, false); }
 
 void ActionManager::removeAction(Action* action) {
     if (!action) return;

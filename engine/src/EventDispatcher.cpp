@@ -40,6 +40,7 @@ void EventDispatcher::addEntry(EventListenerTouchOneByOne* listener, Node* node,
         return;
     }
     listener->retain();
+    if (node) node->m_mayBeInTables = true;
     m_entries.push_back(std::unique_ptr<Entry>(new Entry{listener, node, fixedPriority, m_nextOrder++, false}));
 }
 

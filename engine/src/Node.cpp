@@ -44,10 +44,12 @@ bool Node::init() { return true; }
 
 Node::~Node() {
     // A node released without cleanup may still own actions, schedules and listeners.
-    Director& d = director();
-    d.getActionManager()->forgetTarget(this);
-    d.getScheduler()->unscheduleAllForTarget(this);
-    d.getEventDispatcher()->removeEventListenersForTarget(this);
+    if (m_mayBeInTables) {
+        Director& d = director();
+        d.getActionManager()->forgetTarget(this);
+        d.getScheduler()->unscheduleAllForTarget(this);
+        d.getEventDispatcher()->removeEventListenersForTarget(this);
+    }
     std::vector<Node*> children;
     children.swap(m_children);
     for (Node* child : children) {
@@ -206,9 +208,11 @@ void Node::forEachChildSafely(void (*fn)(Node*)) {
 
 void Node::onEnter() {
     m_running = true;
-    Director& d = director();
-    d.getScheduler()->resumeTarget(this);
-    d.getActionManager()->resumeTarget(this);
+    if (m_mayBeInTables) {
+        Director& d = director();
+        d.getScheduler()->resumeTarget(this);
+        d.getActionManager()->resumeTarget(this);
+    }
     forEachChildSafely([](Node* child) {
         if (!child->m_running) child->onEnter();
     });
@@ -223,9 +227,11 @@ void Node::onExitTransitionDidStart() {
 }
 
 void Node::onExit() {
-    Director& d = director();
-    d.getScheduler()->pauseTarget(this);
-    d.getActionManager()->pauseTarget(this);
+    if (m_mayBeInTables) {
+        Director& d = director();
+        d.getScheduler()->pauseTarget(this);
+        d.getActionManager()->pauseTarget(this);
+    }
     m_running = false;
     forEachChildSafely([](Node* child) {
         if (child->m_running) child->onExit();
@@ -233,9 +239,13 @@ void Node::onExit() {
 }
 
 void Node::cleanup() {
-    stopAllActions();
-    unscheduleAllCallbacks();
-    director().getEventDispatcher()->removeEventListenersForTarget(this);
+    if (m_mayBeInTables) {
+        // Cleared first: what the removals' destructors register anew sets it again.
+        m_mayBeInTables = false;
+        stopAllActions();
+        unscheduleAllCallbacks();
+        director().getEventDispatcher()->removeEventListenersForTarget(this);
+    }
     forEachChildSafely([](Node* child) { child->cleanup(); });
 }
 

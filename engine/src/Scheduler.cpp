@@ -26,6 +26,7 @@ void Scheduler::scheduleUpdate(Node* target, int priority, bool paused) {
         for (const UpdateEntry& e : *list)
             if (e.target == target && !e.removed) return;
     ++m_targetCounts[target];
+    target->m_mayBeInTables = true;
     UpdateEntry entry{target, priority, paused, false};
     if (m_updating)
         m_pendingUpdates.push_back(entry);
@@ -66,7 +67,10 @@ void Scheduler::schedule(const Callback& callback, Node* target, float interval,
         if (!timer->removed && timer->target == target && timer->key == key) markRemoved(*timer);
     m_timers.push_back(std::unique_ptr<Timer>(new Timer{callback, target, key, std::max(interval, 0.f), repeat,
                                                         delay, 0.f, 0.f, 0, delay <= 0.f, target && paused, false}));
-    if (target) ++m_targetCounts[target];
+    if (target) {
+        ++m_targetCounts[target];
+        target->m_mayBeInTables = true;
+    }
     if (!m_updating && m_needsCompaction) compact();
 }
 

@@ -1,3 +1,4 @@
+#include <memory>
 #include <vector>
 
 #include "CoreTestSupport.h"
@@ -152,6 +153,50 @@ TEST_F(ActionTimingTest, CallbacksMayRemoveOrStopTheirOwnNode) {
     EXPECT_TRUE(destroyed);
     EXPECT_TRUE(m_fired.empty());
     EXPECT_EQ(m_node->getNumberOfRunningActions(), 0u);
+}
+
+TEST_F(ActionTimingTest, StoppingEverythingFromAStepThenStartingAnewRunsOnlyTheNewAction) {
+    m_node->runAction(Sequence::create({DelayTime::create(0.1f), CallFuncN::create([this](Node* n) {
+                                            n->stopAllActions();
+                                            n->runAction(Sequence::create({DelayTime::create(0.1f), mark(1)}));
+                                        }),
+                                        mark(2)}));
+    m_node->runAction(Sequence::create({DelayTime::create(0.1f), mark(3)}));
+    frames(30);
+    ASSERT_EQ(m_fired.size(), 1u);
+    EXPECT_EQ(m_fired[0].label, 1);
+    EXPECT_EQ(m_node->getNumberOfRunningActions(), 0u);
+    // The node's entry was taken out and made anew: stopping again finds the new one only.
+    m_node->runAction(RepeatForever::create(DelayTime::create(1.f)));
+    EXPECT_EQ(m_node->getNumberOfRunningActions(), 1u);
+    m_node->stopAllActions();
+    EXPECT_EQ(m_node->getNumberOfRunningActions(), 0u);
+}
+
+TEST_F(ActionTimingTest, AnActionStartedWhileItsNodeIsCleanedUpWaitsForTheNodeToRunAgain) {
+    // The first action's callback owns an object whose destructor starts another action on
+    // the node: it runs while the node's actions are being taken out.
+    struct StartsOnDestruction {
+        Node* node = nullptr;
+        CallFunc* next = nullptr;
+        ~StartsOnDestruction() {
+            if (node) node->runAction(next);
+        }
+    };
+    RefPtr<CallFunc> next(mark(1));
+    auto owner = std::make_shared<StartsOnDestruction>();
+    owner->node = m_node;
+    owner->next = next.get();
+    m_node->runAction(Sequence::create({DelayTime::create(10.f), CallFunc::create([owner] {})}));
+    owner.reset();
+    frames(1);  // the pool lets go of the sequence: the manager holds the last reference
+    RefPtr<Node> keep(m_node);
+    m_node->removeFromParent();
+    frames(5);
+    EXPECT_TRUE(m_fired.empty()) << "the node is not running";
+    m_scene->addChild(m_node);
+    frames(1);
+    ASSERT_EQ(m_fired.size(), 1u);
 }
 
 TEST_F(ActionTimingTest, AnActionRunsOnOneNodeAtATimeAndMayRunAgainOnceDone) {

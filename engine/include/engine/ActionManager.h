@@ -55,6 +55,8 @@ private:
     /// Takes the matching actions of `target` out, then (with `stop`, stops and) releases them.
     template <class Match>
     void removeMatching(const Node* target, Match match, bool onlyFirst, bool stop);
+    /// Takes every action of `target` out at once, then (with `stop`, stops and) releases them.
+    void removeEverything(const Node* target, bool stop);
     void dropEntryIfEmpty(Entry& entry);
     void finishRemoval(std::vector<Action*>& removed, bool stop);
     void compact();

@@ -167,8 +167,11 @@ public:
     unsigned getOrderOfArrival() const { return m_orderOfArrival; }
 
 protected:
-    // The touch dispatcher walks the real children in draw order.
+    // The touch dispatcher walks the real children in draw order; it and the other tables
+    // mark the nodes they hold.
+    friend class ActionManager;
     friend class EventDispatcher;
+    friend class Scheduler;
 
     Node();
     void setParent(Node* parent) { m_parent = parent; }
@@ -196,6 +199,10 @@ protected:
     std::vector<Node*> m_children;
     bool m_childrenDirty = false;
     bool m_running = false;
+    // Set whenever an action, schedule or listener of the node is registered; cleared only
+    // before cleanup takes all of them out. False: pausing, resuming and destroying the node
+    // need not look it up in the engine's tables.
+    bool m_mayBeInTables = false;
     unsigned m_orderOfArrival = 0;
     mutable AffineTransform m_transform;
     mutable bool m_transformDirty = true;
