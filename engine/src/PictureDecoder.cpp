@@ -155,6 +155,7 @@ void PictureDecoder::run() {
         lock.unlock();
         DecodedPicture picture;
         picture.surface = decodePicture(path);
+        if (!picture.surface) picture.error = SDL_GetError();
         if (SDL_Surface* surface = picture.surface) {
             picture.opaque = everyPixelOpaque(surface);
             if (m_premultiplying && surface->pitch == surface->w * 4) {

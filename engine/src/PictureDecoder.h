@@ -24,6 +24,8 @@ struct DecodedPicture {
     /// No pixel lets anything behind it show.
     bool opaque = false;
     bool premultiplied = false;
+    /// Why the file could not be decoded (SDL keeps its error text per thread).
+    std::string error;
 };
 
 class PictureDecoder {

@@ -153,6 +153,9 @@ Texture* Texture::createFromFile(const std::string& fullPath) {
     if (!PictureDecoder::instance().take(fullPath, picture)) {
         picture.surface = decodePicture(fullPath);
         if (picture.surface) picture.opaque = everyPixelOpaque(picture.surface);
+    } else if (!picture.surface) {
+        // The reason is the decoding thread's; the caller reads it from this thread.
+        SDL_SetError("%s", picture.error.c_str());
     }
     SDL_Surface* surface = picture.surface;
     if (!surface) return nullptr;

@@ -83,6 +83,23 @@ TEST_F(TextureCacheTest, PreloadedPicturesAskedForAtOnceAreEachTheirOwn) {
     EXPECT_NE(m_log[0].find("broken.png"), std::string::npos);
 }
 
+// A picture that fails on a decoding thread is logged with that thread's reason, the same as
+// when it fails on the caller's.
+TEST_F(TextureCacheTest, APictureThatFailsOnADecodingThreadIsLoggedWithItsOwnReason) {
+    fs::copy_file(m_dir + "height_960/broken.png", m_dir + "height_960/broken2.png");
+    TextureCache* cache = TextureCache::getInstance();
+    cache->preloadImages({"broken.png"});
+    // Give a thread time to take it; either way the line must carry the decoder's reason.
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    SDL_ClearError();
+    EXPECT_EQ(cache->addImage("broken.png"), nullptr);
+    EXPECT_EQ(cache->addImage("broken2.png"), nullptr);
+    ASSERT_EQ(m_log.size(), 2u);
+    const auto reason = [](const std::string& line) { return line.substr(line.rfind(": ") + 2); };
+    EXPECT_FALSE(reason(m_log[0]).empty()) << m_log[0];
+    EXPECT_EQ(reason(m_log[0]), reason(m_log[1]));
+}
+
 // Never asked for: adopted a frame at a time, as the background decoding of a battle is.
 TEST_F(TextureCacheTest, PreloadedPicturesNeverAskedForAreAdoptedOneAtATime) {
     TextureCache* cache = TextureCache::getInstance();
