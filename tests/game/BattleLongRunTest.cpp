@@ -1,8 +1,6 @@
 // Long runs of the battle: a lost battle left on its overlay, and many battles in one process.
 // Nothing may pile up behind an overlay or from one battle to the next.
 
-#include <malloc.h>
-
 #include <algorithm>
 #include <chrono>
 #include <numeric>
@@ -11,29 +9,19 @@
 #include "BattleSeed.h"
 #include "BattleSceneFixture.h"
 #include "BusyLevel.h"
+#include "MemoryInUse.h"
 #include "engine/Texture.h"
 #include "engine/ActionManager.h"
 #include "engine/AudioPlayer.h"
 #include "engine/Scheduler.h"
 
-#if defined(__SANITIZE_ADDRESS__)
-// From the address sanitizer's runtime, which replaces malloc (and so mallinfo2).
-extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
-#endif
 
 namespace battle {
 namespace {
 
 constexpr int BusyLevel = 90;
 
-// Bytes the process holds from the allocator now.
-std::size_t bytesInUse() {
-#if defined(__SANITIZE_ADDRESS__)
-    return __sanitizer_get_current_allocated_bytes();
-#else
-    return mallinfo2().uordblks;
-#endif
-}
+using testsupport::bytesInUse;
 
 // Behind an overlay a frame is cheap enough for the full run under the sanitizers too.
 constexpr int OverlayFrames = 30000;

@@ -2,31 +2,19 @@
 // panel and left by its bottom bar among them): the scene stack stays at most 3 deep and the
 // memory in use stays flat.
 
-#include <malloc.h>
-
 #include "LevelScene.h"
+#include "MemoryInUse.h"
 #include "MenuFixture.h"
 #include "RoleScene.h"
 #include "ScreenIds.h"
 #include "ShopScence.h"
 #include "UIScene.h"
 
-#if defined(__SANITIZE_ADDRESS__)
-// AddressSanitizer's own count of the heap in use (its allocator replaces malloc's).
-extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
-#endif
-
 namespace {
 
 using namespace menus;
 
-std::size_t bytesInUse() {
-#if defined(__SANITIZE_ADDRESS__)
-    return __sanitizer_get_current_allocated_bytes();
-#else
-    return mallinfo2().uordblks;
-#endif
-}
+using testsupport::bytesInUse;
 
 class ScreenLoopTest : public MenuTest {
 protected:
