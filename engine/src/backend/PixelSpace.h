@@ -13,6 +13,25 @@
 
 namespace engine {
 
+/// The texture coordinates (texture pixels, y down) of the upright picture's bottom-left,
+/// bottom-right, top-right and top-left corners for its `source` rectangle. A rotated frame
+/// lies turned 90 degrees clockwise in its sheet, h wide and w high.
+inline void sourceCorners(const Rect& source, bool rotated, SDL_FPoint uv[4]) {
+    const float x = source.origin.x, y = source.origin.y;
+    const float w = source.size.width, h = source.size.height;
+    if (rotated) {
+        uv[0] = {x, y};
+        uv[1] = {x, y + w};
+        uv[2] = {x + h, y + w};
+        uv[3] = {x + h, y};
+    } else {
+        uv[0] = {x, y + h};
+        uv[1] = {x + w, y + h};
+        uv[2] = {x + w, y};
+        uv[3] = {x, y};
+    }
+}
+
 class PixelSpace {
 public:
     /// A new frame `width` x `height` pixels at `scale` output pixels per design pixel.

@@ -153,22 +153,8 @@ bool SdlRenderer::drawAsRotatedCopy(SDL_Texture* sdlTexture, Texture::Impl* pict
 void SdlRenderer::drawAsGeometry(const Texture& texture, SDL_Texture* sdlTexture, const Rect& source, bool rotated,
                                  const SDL_FPoint pixels[4], const Color4B& color) {
     const float tw = float(texture.getPixelsWide()), th = float(texture.getPixelsHigh());
-    const float x = source.origin.x, y = source.origin.y;
-    const float w = source.size.width, h = source.size.height;
-    // Texture coordinates of the upright picture's bottom-left, bottom-right, top-right and
-    // top-left. A rotated frame lies turned 90 degrees clockwise, h wide and w high.
     SDL_FPoint uv[4];
-    if (rotated) {
-        uv[0] = {x, y};
-        uv[1] = {x, y + w};
-        uv[2] = {x + h, y + w};
-        uv[3] = {x + h, y};
-    } else {
-        uv[0] = {x, y + h};
-        uv[1] = {x + w, y + h};
-        uv[2] = {x + w, y};
-        uv[3] = {x, y};
-    }
+    sourceCorners(source, rotated, uv);
     SDL_SetTextureColorMod(sdlTexture, 255, 255, 255);
     SDL_SetTextureAlphaMod(sdlTexture, 255);
     SDL_Vertex vertices[4];

@@ -42,23 +42,12 @@ private:
     int m_height;
 };
 
-// Texels of the picture's `source` rectangle (texture pixels, y down) and the texture
-// coordinates of the drawn quad's bottom-left, bottom-right, top-right and top-left
-// corners. A rotated frame lies turned 90 degrees clockwise, h wide and w high.
+// Texels of the picture's `source` rectangle (texture pixels, y down), and the texture
+// coordinates of the drawn quad's corners (see sourceCorners).
 soft::TexelBox sourceTexels(const Rect& source, bool rotated, int textureWide, int textureHigh, soft::Point uv[4]) {
+    sourceCorners(source, rotated, uv);
     const float x = source.origin.x, y = source.origin.y;
     const float w = source.size.width, h = source.size.height;
-    if (rotated) {
-        uv[0] = {x, y};
-        uv[1] = {x, y + w};
-        uv[2] = {x + h, y + w};
-        uv[3] = {x + h, y};
-    } else {
-        uv[0] = {x, y + h};
-        uv[1] = {x + w, y + h};
-        uv[2] = {x + w, y};
-        uv[3] = {x, y};
-    }
     const float across = rotated ? h : w, down = rotated ? w : h;
     soft::TexelBox box;
     box.u0 = std::clamp(int(std::lround(x)), 0, textureWide);
@@ -143,16 +132,24 @@ soft::PixelBox SoftwareRenderer::drawableBox() const {
     return soft::PixelBox{area.x, area.y, area.x + area.w, area.y + area.h};
 }
 
+bool SoftwareRenderer::place(const Vec2 corners[4], Draw& draw) const {
+    draw.bounds = drawableBox();
+    if (draw.bounds.empty()) return false;
+    for (int i = 0; i < 4; ++i) draw.pixels[i] = m_space.toPixels(corners[i]);
+    return !m_space.misses(draw.pixels);
+}
+
 void SoftwareRenderer::drawTexture(const Texture& texture, const Rect& source, bool rotated, const Vec2 corners[4],
                                    const Color4B& color) {
     if (color.a == 0) return;
     Texture::Impl* impl = texture.impl();
     if (!impl || !impl->surface || texture.getPixelsWide() <= 0 || texture.getPixelsHigh() <= 0) return;
+    Draw draw;
+    if (!place(corners, draw)) return;
     // A picture drawn much smaller than it is reads a halved copy of itself.
-    const SDL_FPoint bottomLeft = m_space.toPixels(corners[0]);
-    const SDL_FPoint bottomRight = m_space.toPixels(corners[1]), topLeft = m_space.toPixels(corners[3]);
-    const float wide = std::hypot(bottomRight.x - bottomLeft.x, bottomRight.y - bottomLeft.y);
-    const float high = std::hypot(topLeft.x - bottomLeft.x, topLeft.y - bottomLeft.y);
+    const soft::Point* p = draw.pixels;
+    const float wide = std::hypot(p[1].x - p[0].x, p[1].y - p[0].y);
+    const float high = std::hypot(p[3].x - p[0].x, p[3].y - p[0].y);
     const float texelsPerPixel = std::min(source.size.width / std::max(wide, 1e-3f), source.size.height / std::max(high, 1e-3f));
     int level = 0;
     const soft::Image image = impl->softwareLevels().level(soft::MipChain::levelFor(texelsPerPixel), &level);
@@ -164,16 +161,11 @@ void SoftwareRenderer::drawTexture(const Texture& texture, const Rect& source, b
     const soft::TexelBox box = sourceTexels(levelSource, rotated, image.width, image.height, uv);
     if (box.u1 <= box.u0 || box.v1 <= box.v0) return;
     const bool opaque = texture.isOpaque() && color.a == 255;
-    drawImage(image, box, uv, corners, opaque ? soft::Blend::Copy : soft::Blend::Over, color);
+    gatherImage(draw, image, box, uv, opaque ? soft::Blend::Copy : soft::Blend::Over, color);
 }
 
-void SoftwareRenderer::drawImage(const soft::Image& image, const soft::TexelBox& box, const soft::Point uv[4],
-                                 const Vec2 corners[4], soft::Blend mode, const Color4B& color) {
-    Draw draw;
-    draw.bounds = drawableBox();
-    if (draw.bounds.empty()) return;
-    for (int i = 0; i < 4; ++i) draw.pixels[i] = m_space.toPixels(corners[i]);
-    if (m_space.misses(draw.pixels)) return;
+void SoftwareRenderer::gatherImage(Draw& draw, const soft::Image& image, const soft::TexelBox& box,
+                                   const soft::Point uv[4], soft::Blend mode, const Color4B& color) {
     draw.image = image;
     draw.box = box;
     std::copy(uv, uv + 4, draw.uv);
@@ -185,10 +177,7 @@ void SoftwareRenderer::drawImage(const soft::Image& image, const soft::TexelBox&
 void SoftwareRenderer::fillQuad(const Vec2 corners[4], const Color4B& color) {
     if (color.a == 0) return;
     Draw draw;
-    draw.bounds = drawableBox();
-    if (draw.bounds.empty()) return;
-    for (int i = 0; i < 4; ++i) draw.pixels[i] = m_space.toPixels(corners[i]);
-    if (m_space.misses(draw.pixels)) return;
+    if (!place(corners, draw)) return;
     draw.colour = premultiplied(color);
     gather(draw);
 }
@@ -226,7 +215,9 @@ void SoftwareRenderer::drawTarget(RenderTarget& target, const Vec2 corners[4], c
     const soft::Point uv[4] = {{0.f, h}, {w, h}, {w, 0.f}, {0.f, 0.f}};
     const soft::TexelBox box{0, 0, softTarget.pixelsWide(), softTarget.pixelsHigh()};
     const bool copy = opaque && color.a == 255;
-    drawImage(softTarget.image(), box, uv, corners, copy ? soft::Blend::Copy : soft::Blend::Over, color);
+    Draw draw;
+    if (!place(corners, draw)) return;
+    gatherImage(draw, softTarget.image(), box, uv, copy ? soft::Blend::Copy : soft::Blend::Over, color);
 }
 
 void SoftwareRenderer::endFrame() {

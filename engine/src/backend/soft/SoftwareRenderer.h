@@ -65,12 +65,14 @@ private:
     void flush();
     void putDown(const Draw& draw, int firstRow, int endRow) const;
 
-    /// Draws `image` (texels `box`, whose corners `uv` sit at the quad's corners) on the quad.
-    void drawImage(const soft::Image& image, const soft::TexelBox& box, const soft::Point uv[4],
-                   const Vec2 corners[4], soft::Blend mode, const Color4B& color);
+    /// Sets the draw's bounds and the quad's corners in pixels; false when none of it can show.
+    bool place(const Vec2 corners[4], Draw& draw) const;
+    /// Gathers `image` (texels `box`, whose corners `uv` sit at the quad's corners) on the
+    /// placed quad of `draw`.
+    void gatherImage(Draw& draw, const soft::Image& image, const soft::TexelBox& box, const soft::Point uv[4],
+                     soft::Blend mode, const Color4B& color);
     /// The pixels of the output that a draw may touch; empty when nothing may be.
     soft::PixelBox drawableBox() const;
-
 
     SDL_Surface* m_frame = nullptr;
     soft::Canvas m_frameCanvas;
