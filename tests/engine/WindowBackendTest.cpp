@@ -131,7 +131,8 @@ TEST_F(WindowBackendTest, MouseIsTheFingerMinimiseIsTheBackgroundAndQuitEndsTheL
 
     SDL_Window* window = theWindow();
     ASSERT_NE(window, nullptr);
-    EXPECT_STREQ(SDL_GetWindowTitle(window), "Insect window");
+    // The view's name is not the window's title.
+    EXPECT_STREQ(SDL_GetWindowTitle(window), "Insect Arena");
 }
 
 TEST_F(WindowBackendTest, AFrameCountRunsThatManyFramesInRealTimeThenSavesTheLast) {
