@@ -4,6 +4,7 @@
 // the visible area. A frame narrower than 3:2 keeps the design's width, so nothing is cut at
 // the sides; a wider one keeps its height.
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -12,6 +13,8 @@
 #include "LotteryScene.h"
 #include "RosterFixture.h"
 #include "ScreenIds.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/ScrollView.h"
 
 namespace {
 
@@ -58,6 +61,25 @@ protected:
     engine::ui::Widget* mapNode(const char* place) const {
         return testenv::findIn(testenv::findIn(map()->mapPanel, place), "btn");
     }
+    // The map's pages, together, span the visible width: no plain strip beside the art.
+    void expectMapArtAcross(const std::string& page) {
+        auto* list = dynamic_cast<engine::ui::ScrollView*>(testenv::findIn(map()->mapPanel, "mapList"));
+        ASSERT_NE(list, nullptr);
+        std::vector<std::pair<float, float>> spans;
+        for (engine::Node* child : list->getInnerContainer()->getChildren()) {
+            auto* picture = dynamic_cast<engine::ui::ImageView*>(child);
+            if (!picture || picture->getName().rfind("map", 0) != 0) continue;
+            spans.emplace_back(picture->convertToWorldSpace(engine::Vec2(0.f, 0.f)).x,
+                               picture->convertToWorldSpace(engine::Vec2(picture->getContentSize().width, 0.f)).x);
+        }
+        std::sort(spans.begin(), spans.end());
+        float covered = 0.f;
+        for (const auto& span : spans)
+            if (span.first <= covered + 1.f) covered = std::max(covered, span.second);
+        EXPECT_GE(covered, engine::Director::getInstance()->getVisibleSize().width)
+            << page << ": the map's art stops at x = " << covered;
+        EXPECT_TRUE(!spans.empty() && spans.front().first <= 0.f) << page << ": the map's art starts right of x = 0";
+    }
     engine::Node* sidePanel() const { return map()->contentLayer->getChildByTag(TagSidePanel); }
     void startLevelOne() {
         ASSERT_TRUE(tapAndSettle(mapNode("level1"), "node 1"));
@@ -77,6 +99,11 @@ TEST_P(WindowShapesTest, EveryScreenShowsItsControlsWhole) {
     shoot("map");
     expectWhole(running(), "map", {"toLeft", "toRight", "lotteryBtn", "achieveBtn", "settingBtn", "homeBtn", "roleBtn",
                                    "shopBtn"});
+    expectMapArtAcross("first page");
+    for (int page = 1; page < LevelScene::Pages; ++page) ASSERT_TRUE(tapAndSettle("toRight"));
+    shoot("map-last");
+    expectMapArtAcross("last page");
+    for (int page = 1; page < LevelScene::Pages; ++page) ASSERT_TRUE(tapAndSettle("toLeft"));
 
     ASSERT_TRUE(tapAndSettle(mapNode("level1"), "node 1"));
     shoot("pregame");

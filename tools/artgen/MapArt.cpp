@@ -1,4 +1,4 @@
-// The level map's 8 pages: grass, a dirt path winding through all of them, stones and
+// The level map's 8 pages (and one more beyond each end): grass, a dirt path winding through all of them, stones and
 // flowers beside it. Each page is drawn over the whole strip shifted by its offset, so
 // the pages meet without a seam.
 #include <cmath>
@@ -96,8 +96,10 @@ void props(cairo_t* cr, double page, double offset) {
 
 }  // namespace
 
+// Pages 0 and 9 continue the strip beyond its ends: a window wider than 3:2 shows some of
+// them beside the first and the last page.
 void drawMapPages(const Output& out) {
-    for (int page = 0; page < kMapPages; ++page) {
+    for (int page = -1; page <= kMapPages; ++page) {
         Canvas c(kMapPageSize.width, kMapPageSize.height);
         cairo_t* cr = c.cr();
         double offset = page * kMapPageWidth;
