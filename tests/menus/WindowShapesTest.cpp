@@ -42,8 +42,8 @@ protected:
         const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
         for (const std::string& name : names) {
             engine::ui::Widget* widget = testenv::findIn(root, name);
-            if (!widget) {
-                ADD_FAILURE() << screenName << ": no " << name;
+            if (!widget || !widget->isVisible()) {
+                ADD_FAILURE() << screenName << ": no " << name << " shown";
                 continue;
             }
             const engine::Size size = widget->getContentSize();
@@ -123,10 +123,11 @@ TEST_P(WindowShapesTest, EveryScreenShowsItsControlsWhole) {
     ShopScence* shop = screen<ShopScence>();
     ASSERT_NE(shop, nullptr);
     shoot("shop-bank");
-    expectWhole(shop->bankPanel, "shop", {"roleClose", "itemShopBtn", "bankShopBtn", "copyBtn"});
+    // Reached from the roster, the shop is left by its bottom bar (its close button is hidden).
+    expectWhole(shop->bankPanel, "shop", {"itemShopBtn", "bankShopBtn", "copyBtn", "homeBtn"});
     ASSERT_TRUE(tapAndSettle(testenv::findIn(shop->bankPanel, "itemShopBtn"), "items page"));
     shoot("shop-items");
-    expectWhole(shop->bankPanel, "shop's items", {"roleClose", "bankShopBtn"});
+    expectWhole(shop->bankPanel, "shop's items", {"bankShopBtn", "copyBtn"});
     ASSERT_TRUE(tapAndSettle(testenv::findIn(shop->bankPanel, "copyBtn"), "shop's map button"));
     ASSERT_NE(map(), nullptr);
 
