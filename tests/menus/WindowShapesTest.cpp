@@ -109,6 +109,22 @@ TEST_P(WindowShapesTest, EveryScreenShowsItsControlsWhole) {
     shoot("pregame");
     expectWhole(map()->preGamePanel, "pre-game panel", {"closeBtn", "startBtn", "changeRole"});
 
+    // Short of gold and stones: a purchase opens the shortage alert, whose Get more pushes
+    // the shop over the map; the shop's close button is then its way back.
+    ASSERT_TRUE(data()->setIntValue("keldor", 0));
+    ASSERT_TRUE(data()->setIntValue("tolvane", 0));
+    ASSERT_TRUE(tapAndSettle(testenv::findIn(map()->preGamePanel, "buyBtn"), "an item's Buy"));
+    shoot("alert");
+    expectWhole(running(), "shortage alert", {"getMore", "closeBtn"});
+    ASSERT_TRUE(tapAndSettle(testenv::findInScene("getMore"), "Get more"));
+    ASSERT_NE(screen<ShopScence>(), nullptr);
+    shoot("shop-over-map");
+    expectWhole(screen<ShopScence>()->bankPanel, "shop over the map", {"roleClose", "itemShopBtn", "bankShopBtn"});
+    ASSERT_TRUE(tapAndSettle(testenv::findIn(screen<ShopScence>()->bankPanel, "roleClose"), "shop's close"));
+    ASSERT_NE(map(), nullptr);
+    ASSERT_TRUE(data()->setIntValue("keldor", 500));
+    ASSERT_TRUE(data()->setIntValue("tolvane", 10));
+
     ASSERT_TRUE(tapAndSettle(testenv::findIn(map()->preGamePanel, "changeRole"), "change insect"));
     RoleScene* roster = screen<RoleScene>();
     ASSERT_NE(roster, nullptr);

@@ -15,12 +15,21 @@ namespace {
 // where the path is flat and errs on the safe side where it is steep.
 double gapToPath(double x, double y) { return std::fabs(y - mapPathY(x)); }
 
-void grass(cairo_t* cr, double page) {
+// The light patches of page `page`, drawn shifted by `shift` pixels.
+void patches(cairo_t* cr, int page, double shift) {
+    Random rnd(uint32_t(5000 + page));
+    for (int i = 0; i < 30; ++i) {
+        double x = rnd.range(0, kMapPageWidth), y = rnd.range(0, kMapPageHeight);
+        glow(cr, x + shift, y, rnd.range(40, 110), hex(0x9ad86a, 0.35));
+    }
+}
+
+void grass(cairo_t* cr, int page) {
     cairo_rectangle(cr, 0, 0, kMapPageWidth, kMapPageHeight);
     fillLinear(cr, 0, 0, 0, kMapPageHeight, hex(0x7cbc50), hex(0x4e9236));
+    // The neighbours' patches that reach over the edges too, so that pages meet without a seam.
+    for (int next = page - 1; next <= page + 1; ++next) patches(cr, next, (next - page) * kMapPageWidth);
     Random rnd(uint32_t(1000 + page));
-    for (int i = 0; i < 30; ++i)
-        glow(cr, rnd.range(0, kMapPageWidth), rnd.range(0, kMapPageHeight), rnd.range(40, 110), hex(0x9ad86a, 0.35));
     for (int i = 0; i < 1100; ++i) {
         double x = rnd.range(0, kMapPageWidth), y = rnd.range(0, kMapPageHeight);
         double a = rnd.range(-0.5, 0.5), l = rnd.range(5, 11);
