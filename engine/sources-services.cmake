@@ -1,5 +1,6 @@
 set(ENGINE_SERVICES_SOURCES
   src/Log.cpp
+  src/LibraryChatter.cpp
   src/FileUtils.cpp
   src/Texture.cpp
   src/PictureDecoder.cpp

@@ -12,8 +12,10 @@
 
 namespace {
 
-// Bad command lines exit with 2, distinct from a game that fails to start (1).
+// Bad command lines exit with 2, distinct from a game that fails to start (1); so does a
+// window asked for where there is no display, which other options would fix.
 const int kUsageError = 2;
+const int kNoDisplay = 2;
 
 int usageError(const std::string& message) {
     std::fprintf(stderr, "insect-arena: %s (see --help)\n", message.c_str());
@@ -38,7 +40,11 @@ int main(int argc, char** argv) {
     }
 
     engine::Log::setVerbose(options.verbose);
-    if (!engine::Runtime::init(toRuntimeOptions(options))) return 1;
+    if (!engine::Runtime::init(toRuntimeOptions(options))) {
+        if (engine::Runtime::startFailure() != engine::StartFailure::NoDisplay) return 1;
+        std::fputs("insect-arena: no display could be opened; --offscreen or --headless run without one\n", stderr);
+        return kNoDisplay;
+    }
     engine::log("insect-arena starting");
     AppDelegate app;
     if (options.battleLevel > 0) app.setStartLevel(options.battleLevel);

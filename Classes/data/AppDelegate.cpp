@@ -10,6 +10,20 @@
 #include "engine/GLView.h"
 #include "engine/Scene.h"
 
+namespace {
+
+const float kDesignWidth = 960.f;
+const float kDesignHeight = 640.f;
+
+// The design height spans the frame, unless the frame is narrower than the design: then its
+// width does, so that no screen loses its sides (a 4:3 window shows more above and below).
+engine::ResolutionPolicy policyForFrame(const engine::Size& frame) {
+    if (frame.width * kDesignHeight < frame.height * kDesignWidth) return engine::ResolutionPolicy::FIXED_WIDTH;
+    return engine::ResolutionPolicy::FIXED_HEIGHT;
+}
+
+}  // namespace
+
 AppDelegate::AppDelegate() = default;
 
 AppDelegate::~AppDelegate() = default;
@@ -23,10 +37,10 @@ bool AppDelegate::applicationDidFinishLaunching() {
     }
     if (getTargetPlatform() == Platform::IPad) {
         SettingsKeys::setInt(SettingsKeys::OsIpad, 1);
-        view->setDesignResolutionSize(960.f, 640.f, engine::ResolutionPolicy::FIXED_WIDTH);
+        view->setDesignResolutionSize(kDesignWidth, kDesignHeight, engine::ResolutionPolicy::FIXED_WIDTH);
     } else {
         SettingsKeys::setInt(SettingsKeys::OsIpad, 0);
-        view->setDesignResolutionSize(960.f, 640.f, engine::ResolutionPolicy::FIXED_HEIGHT);
+        view->setDesignResolutionSize(kDesignWidth, kDesignHeight, policyForFrame(view->getFrameSize()));
     }
     // Sound effects are on after every start, whatever was stored before.
     SettingsKeys::setBool(SettingsKeys::Sound, true);

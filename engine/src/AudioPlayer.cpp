@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include "LibraryChatter.h"
 #include "MixerLibrary.h"
 #include "ResolvedNames.h"
 #include "engine/FileUtils.h"
@@ -50,6 +51,22 @@ Mix_Chunk* loadChunk(const std::string& fullPath) {
     // A sound that cannot be decoded is remembered as such, so it is reported once.
     chunks.emplace(fullPath, chunk);
     return chunk;
+}
+
+// Opens SDL's audio and the mixer's device; false with SDL's reason. The sound libraries'
+// own complaints about a missing device go to the log, not to the terminal.
+bool startMixer(const MixerLibrary& library, std::string& failure) {
+    LibraryChatter chatter("sound");
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        failure = SDL_GetError();
+        return false;
+    }
+    library.init(MIX_INIT_MP3 | MIX_INIT_OGG);
+    if (library.openAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0) return true;
+    failure = SDL_GetError();
+    library.quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
 }
 
 }  // namespace
@@ -101,15 +118,9 @@ bool AudioPlayer::openDevice() {
         logWarning("no sound: SDL_mixer cannot be loaded: %s", error.c_str());
         return false;
     }
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        logWarning("no sound: %s", SDL_GetError());
-        return false;
-    }
-    library->init(MIX_INIT_MP3 | MIX_INIT_OGG);
-    if (library->openAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        logWarning("no sound: %s", SDL_GetError());
-        library->quit();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    std::string failure;
+    if (!startMixer(*library, failure)) {
+        logWarning("no sound: %s", failure.c_str());
         return false;
     }
     library->allocateChannels(16);

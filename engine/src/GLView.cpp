@@ -9,7 +9,6 @@ GLView* GLView::create(const std::string& name) {
     view->m_name = name;
     Size frame = runtime::frameSize();
     view->setFrameSize(frame.width, frame.height);
-    if (!name.empty()) runtime::setWindowTitle(name);
     view->autorelease();
     return view;
 }

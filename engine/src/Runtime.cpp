@@ -34,6 +34,7 @@ namespace {
 
 struct RuntimeState {
     bool initialised = false;
+    StartFailure failure = StartFailure::None;
     RuntimeOptions options;
     std::unique_ptr<Backend> backend;
 };
@@ -47,10 +48,15 @@ const float kFixedFrame = 1.f / 60.f;
 // A stalled real-time frame (a dragged window, a debugger) must not become one huge step.
 const double kLongestFrame = 0.1;
 
-std::unique_ptr<Backend> createBackend(const RuntimeOptions& options) {
+std::unique_ptr<Backend> createBackend(const RuntimeOptions& options, StartFailure& failure) {
     switch (options.backend) {
-    case BackendKind::Window:
-        return WindowBackend::create(options.width, options.height);
+    case BackendKind::Window: {
+        bool noDisplay = false;
+        std::unique_ptr<Backend> window =
+            WindowBackend::create(options.width, options.height, options.windowTitle, noDisplay);
+        if (noDisplay) failure = StartFailure::NoDisplay;
+        return window;
+    }
     case BackendKind::Offscreen:
         return OffscreenBackend::create(options.width, options.height);
     case BackendKind::Headless:
@@ -115,10 +121,6 @@ Size frameSize() {
     return Size(float(options.width), float(options.height));
 }
 
-void setWindowTitle(const std::string& title) {
-    if (state().backend) state().backend->setTitle(title);
-}
-
 }  // namespace runtime
 
 bool parseTouchScript(const std::string& text, std::vector<ScriptedTouch>& touches, std::string& error) {
@@ -168,6 +170,7 @@ bool parseTouchScript(const std::string& text, std::vector<ScriptedTouch>& touch
 bool Runtime::init(const RuntimeOptions& options) {
     RuntimeState& s = state();
     if (s.initialised) shutdown();
+    s.failure = StartFailure::Other;
     if (options.width <= 0 || options.height <= 0) {
         logError("cannot start: frame size %dx%d", options.width, options.height);
         return false;
@@ -184,8 +187,9 @@ bool Runtime::init(const RuntimeOptions& options) {
     UserDefault::destroyInstance();
 
     s.options = options;
-    s.backend = createBackend(options);
+    s.backend = createBackend(options, s.failure);
     if (!s.backend) return false;
+    s.failure = StartFailure::None;
     Director::getInstance()->setRenderer(s.backend->renderer());
     if (options.backend == BackendKind::Window) AudioPlayer::getInstance()->openDevice();
     s.initialised = true;
@@ -264,5 +268,7 @@ bool Runtime::saveScreenshot(const std::string& path) {
 }
 
 BackendKind Runtime::backend() { return state().options.backend; }
+
+StartFailure Runtime::startFailure() { return state().failure; }
 
 }  // namespace engine

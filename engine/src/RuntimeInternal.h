@@ -1,15 +1,11 @@
 #pragma once
 // What the runtime tells the rest of the engine about the backend it started. Private.
 
-#include <string>
-
 #include "engine/Types.h"
 
 namespace engine::runtime {
 
 /// The frame size the runtime was started with (the window's or the surface's pixels).
 Size frameSize();
-/// Names the window, when there is one.
-void setWindowTitle(const std::string& title);
 
 }  // namespace engine::runtime

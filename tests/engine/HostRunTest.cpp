@@ -121,6 +121,31 @@ TEST_F(HostRunTest, AWindowRunsItsFramesInRealTimeAndSavesItsLastFrame) {
     SDL_FreeSurface(picture);
 }
 
+// Without a display the window mode neither falls back to drawing nowhere nor hangs: one
+// line names the options that need none.
+TEST_F(HostRunTest, AWindowWithoutADisplayIsOneLineAndExitCodeTwo) {
+    Outcome outcome = run("--frames 100000 --data-dir '" + m_dir + "data'",
+                          "timeout 60 env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER");
+    EXPECT_EQ(outcome.exitCode, 2);
+    EXPECT_EQ(outcome.err, "insect-arena: no display could be opened; --offscreen or --headless run without one\n");
+    EXPECT_NE(readAll(m_dir + "data/insect-arena.log").find("no display: "), std::string::npos);
+}
+
+// A sound device that cannot be opened: ALSA's own error lines reach the log file; the
+// terminal shows the game's one warning.
+TEST_F(HostRunTest, TheSoundLibrariesComplaintsGoToTheLogFile) {
+    if (std::system("command -v xvfb-run >/dev/null 2>&1 && command -v xauth >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "no xvfb-run (and xauth) to give the window a display";
+    Outcome outcome = run("--frames 2 --size 480x320 --data-dir '" + m_dir + "data'",
+                          "ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=alsa AUDIODEV=ia-no-such-device "
+                          "xvfb-run -a -s '-screen 0 1024x768x24'");
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.err;
+    EXPECT_EQ(outcome.err.rfind("warning: no sound: ", 0), 0u) << outcome.err;
+    EXPECT_EQ(std::count(outcome.err.begin(), outcome.err.end(), '\n'), 1) << outcome.err;
+    EXPECT_NE(readAll(m_dir + "data/insect-arena.log").find("sound library: ALSA lib"), std::string::npos)
+        << readAll(m_dir + "data/insect-arena.log");
+}
+
 TEST_F(HostRunTest, BadCommandLinesExitWithTwoAndOneLine) {
     for (const std::string& args : {std::string("--bogus"), std::string("--frames abc"),
                                     std::string("--touches '" + m_dir + "missing.txt'"),

@@ -131,7 +131,8 @@ TEST_F(WindowBackendTest, MouseIsTheFingerMinimiseIsTheBackgroundAndQuitEndsTheL
 
     SDL_Window* window = theWindow();
     ASSERT_NE(window, nullptr);
-    EXPECT_STREQ(SDL_GetWindowTitle(window), "Insect window");
+    // The view's name is not the window's title.
+    EXPECT_STREQ(SDL_GetWindowTitle(window), "Insect Arena");
 }
 
 TEST_F(WindowBackendTest, AFrameCountRunsThatManyFramesInRealTimeThenSavesTheLast) {
@@ -148,27 +149,38 @@ TEST_F(WindowBackendTest, AFrameCountRunsThatManyFramesInRealTimeThenSavesTheLas
     EXPECT_TRUE(std::filesystem::exists(run.screenshotPath));
 }
 
-TEST_F(WindowBackendTest, AWiderWindowKeepsTheFrameCentredAndTheMouseMapsIntoIt) {
-    LifeCycleApp app;
-    SDL_Window* window = theWindow();
-    ASSERT_NE(window, nullptr);
-    // Twice as wide: the 960x640 frame keeps its scale, with 480-pixel bars left and right.
-    SDL_SetWindowSize(window, 1920, 640);
-    SDL_Event resized{};
-    resized.type = SDL_WINDOWEVENT;
-    resized.window.event = SDL_WINDOWEVENT_SIZE_CHANGED;
-    resized.window.windowID = SDL_GetWindowID(window);
-    resized.window.data1 = 1920;
-    resized.window.data2 = 640;
-    SDL_PushEvent(&resized);
-    SDL_PumpEvents();
-    pushMouse(SDL_MOUSEBUTTONDOWN, 480 + 100, 40);
-    pushMouse(SDL_MOUSEBUTTONUP, 480 + 900, 600);
-    pushQuit();
-    EXPECT_EQ(Runtime::run(app, RunOptions{}), 0);
-    ASSERT_EQ(app.touches.size(), 2u);
-    EXPECT_EQ(app.touches[0], Vec2(100, 600));
-    EXPECT_EQ(app.touches[1], Vec2(900, 40));
+// A resized window shows the whole frame at its own shape: bars beside a wider window, above
+// and below a squarer one; the mouse maps back into frame pixels either way.
+TEST_F(WindowBackendTest, AResizedWindowKeepsTheWholeFrameCentredAndTheMouseMapsIntoIt) {
+    struct Case {
+        int width, height;
+        // Where the frame's top-left corner lands in the window (the frame keeps scale 1).
+        int left, top;
+    };
+    for (const Case& c : {Case{1920, 640, 480, 0}, Case{960, 960, 0, 160}}) {
+        LifeCycleApp app;
+        SDL_Window* window = theWindow();
+        ASSERT_NE(window, nullptr);
+        SDL_SetWindowSize(window, c.width, c.height);
+        SDL_Event resized{};
+        resized.type = SDL_WINDOWEVENT;
+        resized.window.event = SDL_WINDOWEVENT_SIZE_CHANGED;
+        resized.window.windowID = SDL_GetWindowID(window);
+        resized.window.data1 = c.width;
+        resized.window.data2 = c.height;
+        SDL_PushEvent(&resized);
+        SDL_PumpEvents();
+        pushMouse(SDL_MOUSEBUTTONDOWN, c.left + 100, c.top + 40);
+        pushMouse(SDL_MOUSEBUTTONUP, c.left + 900, c.top + 600);
+        pushQuit();
+        EXPECT_EQ(Runtime::run(app, RunOptions{}), 0);
+        ASSERT_EQ(app.touches.size(), 2u) << c.width << "x" << c.height;
+        EXPECT_EQ(app.touches[0], Vec2(100, 600)) << c.width << "x" << c.height;
+        EXPECT_EQ(app.touches[1], Vec2(900, 40)) << c.width << "x" << c.height;
+        // The view keeps the design it was given at the start.
+        EXPECT_EQ(Director::getInstance()->getVisibleSize(), Size(960, 640));
+        Director::getInstance()->reset();
+    }
 }
 
 // The window loads the mixer when it opens the sound device; an effect and music then play.

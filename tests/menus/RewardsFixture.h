@@ -84,11 +84,6 @@ protected:
     // Launches, then runs a host screen at `sceneId` whose refresh the overlays call.
     HostScreen* launchHost(int sceneId = SceneLevelMap, int width = 960, int height = 640) {
         launch(width, height);
-        // A frame squarer than 3:2 is shown as on the iPad: the design width fills it, so a
-        // 960 x 720 frame gives a visible area of 960 x 720.
-        if (width * 2 < height * 3)
-            engine::Director::getInstance()->getOpenGLView()->setDesignResolutionSize(
-                960.f, 640.f, engine::ResolutionPolicy::FIXED_WIDTH);
         engine::Scene* hostScene = engine::Scene::create();
         HostScreen* host = HostScreen::create();
         hostScene->addChild(host, sceneId, sceneId);

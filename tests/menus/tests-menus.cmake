@@ -12,4 +12,5 @@ ia_add_gtest(RosterShopTests
     menus/RosterTest.cpp
     menus/ShopTest.cpp
     menus/RosterShopScreenshotTest.cpp
+    menus/WindowShapesTest.cpp
   LIBS game)

@@ -1,4 +1,4 @@
-// The level map's 8 pages: grass, a dirt path winding through all of them, stones and
+// The level map's 8 pages (and one more beyond each end): grass, a dirt path winding through all of them, stones and
 // flowers beside it. Each page is drawn over the whole strip shifted by its offset, so
 // the pages meet without a seam.
 #include <cmath>
@@ -15,12 +15,21 @@ namespace {
 // where the path is flat and errs on the safe side where it is steep.
 double gapToPath(double x, double y) { return std::fabs(y - mapPathY(x)); }
 
-void grass(cairo_t* cr, double page) {
+// The light patches of page `page`, drawn shifted by `shift` pixels.
+void patches(cairo_t* cr, int page, double shift) {
+    Random rnd(uint32_t(5000 + page));
+    for (int i = 0; i < 30; ++i) {
+        double x = rnd.range(0, kMapPageWidth), y = rnd.range(0, kMapPageHeight);
+        glow(cr, x + shift, y, rnd.range(40, 110), hex(0x9ad86a, 0.35));
+    }
+}
+
+void grass(cairo_t* cr, int page) {
     cairo_rectangle(cr, 0, 0, kMapPageWidth, kMapPageHeight);
     fillLinear(cr, 0, 0, 0, kMapPageHeight, hex(0x7cbc50), hex(0x4e9236));
+    // The neighbours' patches that reach over the edges too, so that pages meet without a seam.
+    for (int next = page - 1; next <= page + 1; ++next) patches(cr, next, (next - page) * kMapPageWidth);
     Random rnd(uint32_t(1000 + page));
-    for (int i = 0; i < 30; ++i)
-        glow(cr, rnd.range(0, kMapPageWidth), rnd.range(0, kMapPageHeight), rnd.range(40, 110), hex(0x9ad86a, 0.35));
     for (int i = 0; i < 1100; ++i) {
         double x = rnd.range(0, kMapPageWidth), y = rnd.range(0, kMapPageHeight);
         double a = rnd.range(-0.5, 0.5), l = rnd.range(5, 11);
@@ -96,8 +105,10 @@ void props(cairo_t* cr, double page, double offset) {
 
 }  // namespace
 
+// Pages 0 and 9 continue the strip beyond its ends: a window wider than 3:2 shows some of
+// them beside the first and the last page.
 void drawMapPages(const Output& out) {
-    for (int page = 0; page < kMapPages; ++page) {
+    for (int page = -1; page <= kMapPages; ++page) {
         Canvas c(kMapPageSize.width, kMapPageSize.height);
         cairo_t* cr = c.cr();
         double offset = page * kMapPageWidth;

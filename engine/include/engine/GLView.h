@@ -1,7 +1,8 @@
 #pragma once
 // GLView: the view the game draws into: its frame size in screen pixels, the design
 // resolution and the policy that maps one onto the other. On the desktop the view is the
-// window (or the offscreen surface); creating one names the window.
+// window (or the offscreen surface). The view's name is its own; the window's title is the
+// runtime's.
 
 #include <string>
 
@@ -21,7 +22,7 @@ enum class ResolutionPolicy {
 
 class GLView : public Ref {
 public:
-    /// A view with the runtime's frame size; `name` becomes the window title.
+    /// A view with the runtime's frame size.
     static GLView* create(const std::string& name);
     const std::string& getViewName() const { return m_name; }
 

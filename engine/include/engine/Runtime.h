@@ -13,10 +13,21 @@ class Application;
 
 enum class BackendKind { Window, Offscreen, Headless };
 
+/// Why the last Runtime::init failed.
+enum class StartFailure {
+    None,
+    /// A window was asked for and no display answered (the reason is in the log file only).
+    NoDisplay,
+    /// Anything else, told in an error line.
+    Other,
+};
+
 struct RuntimeOptions {
     BackendKind backend = BackendKind::Headless;
     int width = 960;
     int height = 640;
+    /// The window's title (the game view's name is its own).
+    std::string windowTitle = "Insect Arena";
     /// Folder of the packaged resources; empty keeps the FileUtils default.
     std::string resourceRoot;
     /// The player's writable folder; empty uses $XDG_DATA_HOME/insect-arena/ (else ~/.local/share/insect-arena/).
@@ -65,6 +76,7 @@ public:
     /// Saves what the last frame drew as a PNG. False without a drawing backend.
     static bool saveScreenshot(const std::string& path);
     static BackendKind backend();
+    static StartFailure startFailure();
 };
 
 }  // namespace engine

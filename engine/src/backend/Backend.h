@@ -15,7 +15,6 @@ public:
 
     /// The renderer frames are drawn with; nullptr when nothing is drawn.
     virtual Renderer* renderer() = 0;
-    virtual void setTitle(const std::string& title) {}
     /// Shows the window, if there is one (the real-time loop starts).
     virtual void show() {}
     /// Delivers pending window events: touches to the director, minimise and restore to

@@ -1,5 +1,8 @@
 #include "backend/sdl/WindowBackend.h"
 
+#include <cstring>
+
+#include "LibraryChatter.h"
 #include "engine/Application.h"
 #include "engine/Director.h"
 #include "engine/GLView.h"
@@ -18,15 +21,46 @@ SDL_Renderer* createRenderer(SDL_Window* window) {
     return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
 }
 
+// SDL's drivers that draw nowhere: asked for by name they are kept (the tests use them), but
+// SDL must not fall back to them when no display answers, or the game runs unseen forever.
+bool drawsNowhere(const char* driver) {
+    return driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+}
+
+// Offers SDL the drivers of real displays only, unless SDL_VIDEODRIVER names one.
+void offerDisplayDrivers() {
+    if (SDL_getenv("SDL_VIDEODRIVER")) return;
+    std::string drivers;
+    for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+        const char* driver = SDL_GetVideoDriver(i);
+        if (!driver || drawsNowhere(driver)) continue;
+        if (!drivers.empty()) drivers += ',';
+        drivers += driver;
+    }
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+}
+
+// Starts SDL's video on a real display. The display libraries' own complaints (Wayland
+// without a compositor) go to the log.
+bool startVideo() {
+    offerDisplayDrivers();
+    LibraryChatter chatter("video");
+    return SDL_InitSubSystem(kVideoSystems) == 0;
+}
+
 }  // namespace
 
-std::unique_ptr<WindowBackend> WindowBackend::create(int width, int height) {
-    if (SDL_InitSubSystem(kVideoSystems) != 0) {
-        logError("cannot open a window: %s", SDL_GetError());
+std::unique_ptr<WindowBackend> WindowBackend::create(int width, int height, const std::string& title,
+                                                     bool& noDisplay) {
+    noDisplay = false;
+    if (!startVideo()) {
+        log("no display: %s", SDL_GetError());
+        noDisplay = true;
         return nullptr;
     }
+    log("video driver: %s", SDL_GetCurrentVideoDriver());
     std::unique_ptr<WindowBackend> backend(new WindowBackend());
-    backend->m_window = SDL_CreateWindow("Insect Arena", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+    backend->m_window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                          SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
     if (!backend->m_window) {
         logError("cannot open a window: %s", SDL_GetError());
@@ -50,8 +84,6 @@ WindowBackend::~WindowBackend() {
     if (m_window) SDL_DestroyWindow(m_window);
     SDL_QuitSubSystem(kVideoSystems);
 }
-
-void WindowBackend::setTitle(const std::string& title) { SDL_SetWindowTitle(m_window, title.c_str()); }
 
 void WindowBackend::show() { SDL_ShowWindow(m_window); }
 

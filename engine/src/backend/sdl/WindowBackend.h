@@ -13,12 +13,12 @@ namespace engine {
 
 class WindowBackend : public Backend {
 public:
-    /// nullptr (with a log line) when there is no display or no renderer.
-    static std::unique_ptr<WindowBackend> create(int width, int height);
+    /// A window named `title`. nullptr when there is no display (`noDisplay` set, the reason
+    /// in the log file) or no renderer (with an error line).
+    static std::unique_ptr<WindowBackend> create(int width, int height, const std::string& title, bool& noDisplay);
     ~WindowBackend() override;
 
     Renderer* renderer() override { return m_renderer.get(); }
-    void setTitle(const std::string& title) override;
     void show() override;
     bool pumpEvents(Application& app) override;
     void keepFrames() override {
