@@ -247,8 +247,10 @@ TEST_P(CannonTest, CannonNumberITriesEveryTwoIPlusOneSeconds) {
     const int running = GetParam();
     start(5, levelText({}, {object(8, 200, 1100), object(8, 1000, 1200), object(8, 1800, 200)},
                        {hero(1500, 900), enemy(1, 1800, 1150)}));
-    // Cannons start with play; the shot of that moment itself: at most one cannon.
+    // Cannons start with play; the shot of that moment itself: at most one cannon. The enemy
+    // stays where it is, so that the battle goes on.
     untilPlaying();
+    for (Ball* enemy : game->enemies) enemy->thinkFunction = nullptr;
     EXPECT_LE(newMissiles().size(), 1u);
     for (int i = 0; i < 3; ++i)
         if (i != running) game->cannons.at(std::size_t(i))->stopAllActions();
@@ -345,8 +347,10 @@ TEST_F(HazardsTest, DropperDropsAtTwoThreeAndSixSecondsOfEachCycle) {
     EXPECT_EQ(filter.categoryBits, 0x0010);
     EXPECT_EQ(filter.maskBits, 0x001C);
 
-    // Droppers start with play; their cycle counts from there.
+    // Droppers start with play; their cycle counts from there. The enemy stays where it is, so
+    // that the battle goes on.
     untilPlaying();
+    for (Ball* enemy : game->enemies) enemy->thinkFunction = nullptr;
     std::vector<float> times;
     int frame = 0;
     for (; frame <= int(12.5f * 60); ++frame) {
