@@ -50,7 +50,7 @@ protected:
     }
 };
 
-TEST_P(LevelPlayTestP, IdleLosesSlowlyAndDoesNotWinScriptedWins) {
+TEST_P(LevelPlayTestP, AnIdlePlayerNeitherWinsNorFallsSoonAScriptedOneWins) {
     const LevelCase c = GetParam();
     const Runs idle = playAll(Style::Idle);
     const Runs scripted = playAll(Style::Scripted);
