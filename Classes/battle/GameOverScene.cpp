@@ -61,12 +61,14 @@ void GameOverScene::addCourseTip(Widget* panel, int teachingMode) {
     } else {
         if (Widget* back0 = BattleOverlay::widget(panel, "backBtn_0")) {
             engine::Sprite* toStore = engine::Sprite::create("toStoreTip.png");
+            toStore->setName("toStoreTip");
             toStore->setPosition(back0->getPositionX() + 32,
                                  back0->getPositionY() + back0->getContentSize().height / 2 - 31);
             tip->addChild(toStore);
         }
         if (Widget* again0 = BattleOverlay::widget(panel, "againBtn_0")) {
             engine::Sprite* overTip = engine::Sprite::create("gameoverTip.png");
+            overTip->setName("gameoverTip");
             overTip->setPosition(again0->getPositionX() + 32,
                                  again0->getPositionY() + again0->getContentSize().height / 2 - 45);
             tip->addChild(overTip);

@@ -289,7 +289,6 @@ void GameScene::initLevelMap(VRN_Reader* reader) {
             mapObjects.pushBack(piece);
         }
     }
-    startUpCannon();
 
     int enemyTag = 1;
     const int chosen = SettingsKeys::getInt(SettingsKeys::CurrentInsect);
@@ -475,6 +474,7 @@ void GameScene::removeFinishedPiece(b2Sprite* piece) {
     engine::log("delete %d ", enemyIndex);
     if (isEnemy) enemies.eraseObject(static_cast<Ball*>(piece));
     mapObjects.eraseObject(piece);
+    bombDroppers.eraseObject(piece);
     bonusCoins.eraseObject(piece);
     for (std::size_t i = 0; i < cannons.size(); ++i) {
         if (cannons.at(i) != piece) continue;
@@ -576,6 +576,7 @@ void GameScene::showWelcomeScence() {
         timerRunning = true;
         battleState = BattlePlaying;
         if (player) toStandMode(player);
+        startThrowingHazards();
         return;
     }
     engine::Size visible = engine::Director::getInstance()->getVisibleSize();

@@ -233,6 +233,8 @@ public:
     engine::RefVector<engine::Sprite> fadeOutZones;
     engine::RefVector<engine::Sprite> rivers;
     engine::RefVector<b2Sprite> cannons;
+    // The bomb droppers, which start dropping with play.
+    engine::RefVector<b2Sprite> bombDroppers;
     // Same index as cannons.
     engine::RefVector<engine::Sprite> cannonAimSprites;
     engine::Sprite* countdownPicture = nullptr;
@@ -286,6 +288,10 @@ private:
     void removeFinishedPieces();
     // The battle is over: cannons, bomb droppers, sliders, movers and fade-out tiles stop.
     void stopHazards();
+    // Play begins: the cannons and the bomb droppers start, so that nothing they throw lands
+    // during the countdown, while the player cannot yet move.
+    void startThrowingHazards();
+    void startBombDropper(b2Sprite* dropper);
     void applyInsectStats(Ball* insect, int row, int level);
     // The collision category and mask of the body's first fixture (by default it meets everything).
     static void setCollisionFilter(b2Body* body, uint16 category, uint16 mask = 0xFFFF);

@@ -176,12 +176,21 @@ b2Sprite* GameScene::getB2Object(CItemData* item) {
             piece->runAction(Sequence::create({MoveTo::create(kSweepTime, target), CallFunc::create(again)}));
         }
     } else if (kind == 10) {
-        auto drop = [this](Node* dropper) { addBomb(dropper, nullptr); };
-        piece->runAction(RepeatForever::create(Sequence::create(
-            {DelayTime::create(2.f), CallFuncN::create(drop), DelayTime::create(1.f), CallFuncN::create(drop),
-             DelayTime::create(3.f), CallFuncN::create(drop)})));
+        bombDroppers.pushBack(piece);
     }
     return piece;
+}
+
+void GameScene::startThrowingHazards() {
+    startUpCannon();
+    for (b2Sprite* dropper : bombDroppers) startBombDropper(dropper);
+}
+
+void GameScene::startBombDropper(b2Sprite* dropper) {
+    auto drop = [this](Node* from) { addBomb(from, nullptr); };
+    dropper->runAction(RepeatForever::create(Sequence::create(
+        {DelayTime::create(2.f), CallFuncN::create(drop), DelayTime::create(1.f), CallFuncN::create(drop),
+         DelayTime::create(3.f), CallFuncN::create(drop)})));
 }
 
 void GameScene::topSliderOut(b2Sprite* piece, int direction) {

@@ -228,6 +228,93 @@ TEST_F(OverlayTest, LoseTipsFollowTheTeachingMode) {
     EXPECT_EQ(find(GameOverScene::create(), "tipBtn"), nullptr);
 }
 
+// Each tutorial pointer ends over the button whose name it says: the bobbing arrow's point
+// and the speech bubbles' tails.
+struct TipCase {
+    bool win;
+    int teachingMode;
+    const char* pointer;
+    const char* button;
+};
+void PrintTo(const TipCase& c, std::ostream* os) {
+    *os << (c.win ? "win" : "lose") << " in mode " << c.teachingMode << ": " << c.pointer << " at " << c.button;
+}
+class TipPointerTest : public OverlayTest, public ::testing::WithParamInterface<TipCase> {
+protected:
+    // The world rectangle a node covers.
+    static engine::Rect worldRect(engine::Node* node) {
+        engine::Vec2 low = node->convertToWorldSpace(engine::Vec2(0, 0));
+        engine::Vec2 high = node->convertToWorldSpace(engine::Vec2(node->getContentSize().width, node->getContentSize().height));
+        return engine::Rect(low.x, low.y, high.x - low.x, high.y - low.y);
+    }
+    // Where a pointer points, in world space: the foot of the down arrow, the end of a speech
+    // bubble's tail (30 px from its left side, at its foot).
+    static engine::Vec2 pointOf(engine::Node* pointer) {
+        const engine::Size size = pointer->getContentSize();
+        if (pointer->getName() == "tipArrow") return pointer->convertToWorldSpace(engine::Vec2(size.width / 2, 0));
+        return pointer->convertToWorldSpace(engine::Vec2(30, 4));
+    }
+    static engine::Node* named(engine::Node* root, const std::string& name) {
+        if (root->getName() == name) return root;
+        for (engine::Node* child : root->getChildren())
+            if (engine::Node* found = named(child, name)) return found;
+        return nullptr;
+    }
+};
+
+TEST_P(TipPointerTest, PointsAtTheButtonItNames) {
+    const TipCase c = GetParam();
+    SceneManager::getInstance()->setTeachingMode(c.teachingMode);
+    SettingsKeys::setInt(SettingsKeys::CurrentLevel, 1);
+    engine::Node* overlay = c.win ? static_cast<engine::Node*>(GameWinScene::create()) : GameOverScene::create();
+    ASSERT_NE(overlay, nullptr);
+    engine::Director::getInstance()->getRunningScene()->addChild(overlay);
+    engine::Node* pointer = named(overlay, c.pointer);
+    Widget* button = find(overlay, c.button);
+    ASSERT_NE(pointer, nullptr);
+    ASSERT_NE(button, nullptr);
+    const engine::Rect bounds = worldRect(button);
+    const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
+    // Through the arrow's whole bob.
+    for (int frame = 0; frame < 60; frame += 5) {
+        const engine::Vec2 at = pointOf(pointer);
+        EXPECT_GE(at.x, bounds.getMinX()) << "frame " << frame;
+        EXPECT_LE(at.x, bounds.getMaxX()) << "frame " << frame;
+        // On the button or just above it, nearer to it than to anything else on the panel.
+        EXPECT_GE(at.y, bounds.getMinY()) << "frame " << frame;
+        EXPECT_LE(at.y, bounds.getMaxY() + 140) << "frame " << frame;
+        frames(5);
+    }
+    // The whole pointer is on the screen.
+    const engine::Rect drawn = worldRect(pointer);
+    EXPECT_GE(drawn.getMinX(), 0);
+    EXPECT_LE(drawn.getMaxX(), visible.width);
+    EXPECT_GE(drawn.getMinY(), 0);
+    EXPECT_LE(drawn.getMaxY(), visible.height);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tips, TipPointerTest,
+                         ::testing::Values(TipCase{false, 1, "tipArrow", "againBtn"},
+                                           TipCase{false, 2, "tipArrow", "shopBtn"},
+                                           TipCase{false, 2, "gameoverTip", "againBtn"},
+                                           TipCase{false, 2, "toStoreTip", "shopBtn"},
+                                           TipCase{true, 1, "tipArrow", "nextLevel"}));
+
+// The two speech bubbles of the lose overlay after the tutorial, and the arrow, lie apart.
+TEST_F(TipPointerTest, TheLoseTipsDoNotCoverOneAnother) {
+    SceneManager::getInstance()->setTeachingMode(2);
+    GameOverScene* overlay = GameOverScene::create();
+    engine::Node* pictures[] = {named(overlay, "gameoverTip"), named(overlay, "toStoreTip"),
+                                named(overlay, "tipArrow")};
+    for (engine::Node* picture : pictures) ASSERT_NE(picture, nullptr);
+    // The arrow at the top of its bob.
+    engine::Rect arrow = worldRect(pictures[2]);
+    arrow.size.height += 31;
+    const engine::Rect rects[] = {worldRect(pictures[0]), worldRect(pictures[1]), arrow};
+    for (int i = 0; i < 3; ++i)
+        for (int j = i + 1; j < 3; ++j) EXPECT_FALSE(rects[i].intersectsRect(rects[j])) << i << " and " << j;
+}
+
 TEST_F(OverlayTest, AgainStartsANewBattle) {
     SceneManager::getInstance()->setTeachingMode(1);
     SettingsKeys::setInt(SettingsKeys::CurrentLevel, 1);

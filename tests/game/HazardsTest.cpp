@@ -1,5 +1,6 @@
 // Map hazards on a real battle: sliders, movers, sweepers, cannons and missiles, bomb
-// droppers, rivers and fade-out tiles, timed from the moment the battle scene runs.
+// droppers, rivers and fade-out tiles, timed from the moment the battle scene runs (cannons
+// and droppers from the start of play).
 
 #include <algorithm>
 #include <cstdlib>
@@ -246,12 +247,15 @@ TEST_P(CannonTest, CannonNumberITriesEveryTwoIPlusOneSeconds) {
     const int running = GetParam();
     start(5, levelText({}, {object(8, 200, 1100), object(8, 1000, 1200), object(8, 1800, 200)},
                        {hero(1500, 900), enemy(1, 1800, 1150)}));
-    // The shot of the build itself: at most one cannon.
+    // Cannons start with play; the shot of that moment itself: at most one cannon. The enemy
+    // stays where it is, so that the battle goes on.
+    untilPlaying();
+    for (Ball* enemy : game->enemies) enemy->thinkFunction = nullptr;
     EXPECT_LE(newMissiles().size(), 1u);
     for (int i = 0; i < 3; ++i)
         if (i != running) game->cannons.at(std::size_t(i))->stopAllActions();
     std::vector<int> shotFrames;
-    for (int f = 2; f <= int(6.5f * 60); ++f) {
+    for (int f = 1; f <= int(6.5f * 60); ++f) {
         bshowMissile = false;
         frames(1);
         for (engine::Node* missile : newMissiles()) {
@@ -343,8 +347,12 @@ TEST_F(HazardsTest, DropperDropsAtTwoThreeAndSixSecondsOfEachCycle) {
     EXPECT_EQ(filter.categoryBits, 0x0010);
     EXPECT_EQ(filter.maskBits, 0x001C);
 
+    // Droppers start with play; their cycle counts from there. The enemy stays where it is, so
+    // that the battle goes on.
+    untilPlaying();
+    for (Ball* enemy : game->enemies) enemy->thinkFunction = nullptr;
     std::vector<float> times;
-    int frame = 1;
+    int frame = 0;
     for (; frame <= int(12.5f * 60); ++frame) {
         for (Bomb* bomb : pieces<Bomb>()) {
             if (bomb->getName() == "seen") continue;

@@ -1,6 +1,7 @@
 // The levels reached only through next-level (10 to 19), the special levels (101 to 103)
 // and the fallback level 0: each reads
-// on the shared map, builds, and can be played for a while without losing at once.
+// on the shared map, builds, and can be played for a while without losing at once; and on
+// every level nothing is thrown at the player during the countdown.
 
 #include <cmath>
 
@@ -78,5 +79,52 @@ TEST_P(LevelFileTest, BuildsAndPlaysWithoutEndingAtOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(GameLevels, LevelFileTest, ::testing::Values(0, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 101, 102, 103));
+
+// While the countdown refuses touches nothing is thrown at the player: no cannon shell flies
+// and no bomb lies anywhere until play begins; then the cannons and droppers start.
+class CountdownTest : public BattleTest, public ::testing::WithParamInterface<int> {
+protected:
+    // Builds the packaged level as the scene in place of the last one.
+    void begin(int level) {
+        engine::FileUtils::getInstance()->setSearchPaths({"height_960"});
+        SettingsKeys::setInt(SettingsKeys::CurrentLevel, level);
+        engine::Scene* scene = GameScene::createScene();
+        engine::Director::getInstance()->replaceScene(scene);
+        game = static_cast<GameScene*>(scene->getChildByTag(GameScene::SceneTag));
+    }
+    int missiles() const { return spritesAtZ(1098); }
+    // The level just built has a cannon or a bomb dropper.
+    static bool throwsThings() {
+        for (CItemData* item : VRN_Reader::shareReader()->objectItems)
+            if (item->itemType == 8 || item->itemType == 10) return true;
+        return false;
+    }
+};
+
+TEST_P(CountdownTest, NothingIsThrownBeforePlay) {
+    for (long seed = 1; seed <= 6; ++seed) {
+        SCOPED_TRACE(seed);
+        BattleSeed::fix(seed);
+        begin(GetParam());
+        ASSERT_TRUE(game && game->levelError.empty());
+        for (int frame = 0; frame < 600 && game->battleState == BattleReady; ++frame) {
+            ASSERT_EQ(missiles(), 0) << "a shell flies " << frame << " frames into the countdown";
+            ASSERT_TRUE(pieces<b2Sprite>(TypeBomb).empty()) << "a bomb lies " << frame << " frames into the countdown";
+            frames(1);
+        }
+        ASSERT_EQ(game->battleState, BattlePlaying);
+        if (!throwsThings()) continue;
+        int thrown = 0;
+        for (int frame = 0; frame < 8 * 60 && thrown == 0; ++frame) {
+            frames(1);
+            thrown = missiles() + int(pieces<b2Sprite>(TypeBomb).size());
+        }
+        EXPECT_GT(thrown, 0) << "no cannon or dropper threw anything in the first 8 s of play";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(AllLevels, CountdownTest,
+                         ::testing::Values(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 101,
+                                           102, 103));
 
 }  // namespace

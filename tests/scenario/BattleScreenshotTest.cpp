@@ -34,7 +34,11 @@ TEST_F(BattleScreenshotTest, RunningBattle) {
     shoot("running");
 }
 
-TEST_F(BattleScreenshotTest, WinOverlay) {
+// The win overlay, without and with the tutorial's tip.
+class WinShotTest : public BattleScreenshotTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(WinShotTest, WinOverlay) {
+    SceneManager::getInstance()->setTeachingMode(GetParam());
     start(96, levelText({floorTile(1, 240, 160), floorTile(1, 720, 160), floorTile(1, 240, 480),
                          floorTile(1, 720, 480)},
                         {}, {hero(480, 320), enemy(1, 250, 200)}));
@@ -42,19 +46,26 @@ TEST_F(BattleScreenshotTest, WinOverlay) {
     throwLeft(game->enemies.at(0));
     seconds(7.f);
     ASSERT_NE(overlay<GameWinScene>(), nullptr);
-    shoot("win");
+    shoot(GetParam() == 1 ? "win-tutorial" : "win");
 }
 
-TEST_F(BattleScreenshotTest, LoseOverlayWithTheTutorialTip) {
-    SceneManager::getInstance()->setTeachingMode(1);
+INSTANTIATE_TEST_SUITE_P(TeachingModes, WinShotTest, ::testing::Values(2, 1));
+
+// The lose overlay in the tutorial battle and after it, each with its tips.
+class LoseShotTest : public BattleScreenshotTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(LoseShotTest, LoseOverlayWithTheTutorialTips) {
+    SceneManager::getInstance()->setTeachingMode(GetParam());
     start(97, kArena);
     untilPlaying();
     put(game->player, 480, 60);
     game->player->getBody()->SetLinearVelocity(b2Vec2(0, -40));
     seconds(1.f);
     ASSERT_NE(overlay<GameOverScene>(), nullptr);
-    shoot("lose");
+    shoot(GetParam() == 1 ? "lose" : "lose-after-tutorial");
 }
+
+INSTANTIATE_TEST_SUITE_P(TeachingModes, LoseShotTest, ::testing::Values(1, 2));
 
 TEST_F(BattleScreenshotTest, LevelThatCannotBePlayed) {
     start(98, levelText({}, {}, {enemy(1, 250, 200)}));
