@@ -87,6 +87,7 @@ bool SQLiteDB::Open(const char* name) {
     engine::log("source:%s ", source.c_str());
     Close();
     m_startupNotice.clear();
+    m_unreadable = false;
     std::vector<unsigned char> seed;
     if (!source.empty()) seed = files->getDataFromFile(source);
     std::error_code ec;
@@ -101,9 +102,18 @@ bool SQLiteDB::Open(const char* name) {
     // The copy just made holds the seed's very bytes: once the seed reads, nothing in it can be
     // damaged or missing.
     const bool checked = copiedSeed && sqlite3_db_filename(m_db, "seed") != nullptr;
-    if (std::string damage = checked ? std::string() : DatabaseRepair::tableDamage(m_db); !damage.empty()) {
+    DatabaseRepair::ReadCheck read = checked ? DatabaseRepair::ReadCheck() : DatabaseRepair::checkReadable(m_db);
+    if (read.result == DatabaseRepair::ReadCheck::Unreadable) {
+        // Another program's lock is no damage: the file stays as it is for the next start.
+        engine::logError("saved data %s cannot be read now (%s): nothing was changed; close the program that holds "
+                         "it and start the game again", target.c_str(), read.why.c_str());
         Close();
-        replaceDamaged(target, damage, source, seed);
+        m_unreadable = true;
+        return false;
+    }
+    if (read.result == DatabaseRepair::ReadCheck::Damaged) {
+        Close();
+        replaceDamaged(target, read.why, source, seed);
         if (!openTarget(target, seed)) return false;
     }
     if (sqlite3_db_readonly(m_db, "main") == 1) {
@@ -125,6 +135,8 @@ bool SQLiteDB::openTarget(const std::string& target, const std::vector<unsigned 
         Close();
         return false;
     }
+    // Another program's short lock (a backup, a viewer) is waited for instead of failing at once.
+    sqlite3_busy_timeout(m_db, kBusyTimeoutMilliseconds);
     // Every statement commits on its own; a full sync makes a balance change survive a
     // crash right after it.
     sqlite3_exec(m_db, "PRAGMA synchronous=FULL;", nullptr, nullptr, nullptr);
@@ -192,19 +204,25 @@ bool SQLiteDB::ExcuteNonQuery(const char* sql) {
     return ExcuteNonQuery(sql, {});
 }
 
-bool SQLiteDB::ExcuteNonQuery(const char* sql, const std::vector<std::string>& textParams) {
+sqlite3_stmt* SQLiteDB::prepareBound(const char* sql, const std::vector<std::string>& textParams) {
     sqlite3_stmt* statement = ExcuteQuery(sql);
-    if (!statement) return false;
+    if (!statement) return nullptr;
     if (sqlite3_bind_parameter_count(statement) != static_cast<int>(textParams.size())) {
         sqlite3_finalize(statement);
-        return false;
+        return nullptr;
     }
     for (size_t i = 0; i < textParams.size(); ++i) {
         if (sqlite3_bind_text(statement, static_cast<int>(i) + 1, textParams[i].c_str(), -1, SQLITE_TRANSIENT) != SQLITE_OK) {
             sqlite3_finalize(statement);
-            return false;
+            return nullptr;
         }
     }
+    return statement;
+}
+
+bool SQLiteDB::ExcuteNonQuery(const char* sql, const std::vector<std::string>& textParams) {
+    sqlite3_stmt* statement = prepareBound(sql, textParams);
+    if (!statement) return false;
     sqlite3_step(statement);
     return sqlite3_finalize(statement) == SQLITE_OK;
 }
@@ -281,7 +299,11 @@ double SQLiteDB::FetchOneFloat(const char* sql) {
 }
 
 std::string SQLiteDB::FetchOneText(const char* sql) {
-    sqlite3_stmt* statement = ExcuteQuery(sql);
+    return FetchOneText(sql, {});
+}
+
+std::string SQLiteDB::FetchOneText(const char* sql, const std::vector<std::string>& textParams) {
+    sqlite3_stmt* statement = prepareBound(sql, textParams);
     if (!statement) return std::string();
     std::string result;
     if (sqlite3_step(statement) == SQLITE_ROW && sqlite3_column_type(statement, 0) == SQLITE_TEXT)
