@@ -98,35 +98,39 @@ bool SQLiteDB::Open(const char* name) {
     } else if (std::string damage = DatabaseRepair::fileDamage(target); !damage.empty()) {
         replaceDamaged(target, damage, source, seed);
     }
-    if (!openTarget(target, seed)) return false;
-    // The copy just made holds the seed's very bytes: once the seed reads, nothing in it can be
-    // damaged or missing.
-    const bool checked = copiedSeed && sqlite3_db_filename(m_db, "seed") != nullptr;
-    DatabaseRepair::ReadCheck read = checked ? DatabaseRepair::ReadCheck() : DatabaseRepair::checkReadable(m_db);
-    if (read.result == DatabaseRepair::ReadCheck::Unreadable) {
-        // Another program's lock is no damage: the file stays as it is for the next start.
-        engine::logError("saved data %s cannot be read now (%s): nothing was changed; close the program that holds "
-                         "it and start the game again", target.c_str(), read.why.c_str());
-        Close();
-        m_unreadable = true;
-        return false;
+    if (!openTarget(target)) return false;
+    // The copy just made holds the seed's very bytes: there is nothing in it to check.
+    if (!copiedSeed) {
+        DatabaseRepair::ReadCheck read = DatabaseRepair::checkReadable(m_db);
+        if (read.result == DatabaseRepair::ReadCheck::Unreadable) {
+            // Another program's lock is no damage: the file stays as it is for the next start.
+            engine::logError("saved data %s cannot be read now (%s): nothing was changed; close the program that "
+                             "holds it and start the game again", target.c_str(), read.why.c_str());
+            Close();
+            m_unreadable = true;
+            return false;
+        }
+        if (read.result == DatabaseRepair::ReadCheck::Damaged) {
+            Close();
+            replaceDamaged(target, read.why, source, seed);
+            if (!openTarget(target)) return false;
+        }
     }
-    if (read.result == DatabaseRepair::ReadCheck::Damaged) {
-        Close();
-        replaceDamaged(target, read.why, source, seed);
-        if (!openTarget(target, seed)) return false;
-    }
+    // Every statement commits on its own; a full sync makes a balance change survive a
+    // crash right after it.
+    sqlite3_exec(m_db, "PRAGMA synchronous=FULL;", nullptr, nullptr, nullptr);
+    const bool seedAttached = DatabaseRepair::attachSeed(m_db, seed);
     if (sqlite3_db_readonly(m_db, "main") == 1) {
         engine::logError("saved data %s is read-only: progress will not be saved", target.c_str());
         m_startupNotice = "Saved data is read-only: progress will not be saved";
-    } else if (!checked) {
+    } else if (!(copiedSeed && seedAttached)) {
         DatabaseRepair::restoreMissing(m_db);
     }
     engine::log("open db success -- path %s", target.c_str());
     return true;
 }
 
-bool SQLiteDB::openTarget(const std::string& target, const std::vector<unsigned char>& seed) {
+bool SQLiteDB::openTarget(const std::string& target) {
     // Never create a file here: an empty database in the player's place would stop the seed
     // from ever being copied.
     int rc = sqlite3_open_v2(target.c_str(), &m_db, SQLITE_OPEN_READWRITE, nullptr);
@@ -137,10 +141,6 @@ bool SQLiteDB::openTarget(const std::string& target, const std::vector<unsigned 
     }
     // Another program's short lock (a backup, a viewer) is waited for instead of failing at once.
     sqlite3_busy_timeout(m_db, kBusyTimeoutMilliseconds);
-    // Every statement commits on its own; a full sync makes a balance change survive a
-    // crash right after it.
-    sqlite3_exec(m_db, "PRAGMA synchronous=FULL;", nullptr, nullptr, nullptr);
-    DatabaseRepair::attachSeed(m_db, seed);
     return true;
 }
 

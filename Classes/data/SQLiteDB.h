@@ -100,7 +100,7 @@ public:
 
 private:
     SQLiteDB() = default;
-    bool openTarget(const std::string& target, const std::vector<unsigned char>& seed);
+    bool openTarget(const std::string& target);
     void replaceDamaged(const std::string& target, const std::string& damage, const std::string& source,
                         const std::vector<unsigned char>& seed);
     bool copyPackagedDatabase(const std::string& source, const std::vector<unsigned char>& bytes,
