@@ -54,8 +54,10 @@ public:
 
     // Opens the writable copy of `name`, copying the packaged seed there first when no copy
     // exists. An existing copy is used as it is when it can be read (what it lacks of the seed
-    // is added); one that cannot be read is kept aside under a new name and replaced by the
-    // seed. The packaged seed stays attached, read-only, as the schema "seed".
+    // is added); one that SQLite says is damaged (not a database, failing the quick check) is
+    // kept aside under a new name and replaced by the seed; one that another program holds
+    // locked past the busy time-out is left as it is, and Open fails (wasUnreadable()). The
+    // packaged seed stays attached, read-only, as the schema "seed".
     bool Open(const char* name);
     // True when the last Open found the saved data there but could not read it now (another
     // program holds it locked past the busy time-out): the game stops and the file is untouched.
