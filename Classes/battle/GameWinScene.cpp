@@ -76,9 +76,11 @@ bool GameWinScene::init() {
         if (Widget* again = BattleOverlay::widget(panel, "againBtn")) again->setPosition(next->getPosition());
     }
 
-    // The player is told when the win's credits could not be stored.
-    if (!creditRewards(panel)) ProgressNotice::show(this);
-    recordStars(panel);
+    // The credits, the cleared level and the stars land together or not at all; the player is
+    // told when they could not be stored.
+    ProgressWrite win;
+    recordStars(panel, win);
+    if (!creditRewards(panel, win)) ProgressNotice::show(this);
     animateStars(panel);
     addChild(panelLayer);
     return true;
@@ -102,7 +104,7 @@ void GameWinScene::addCourseTip(Widget* panel) {
     tutorialWon = true;
 }
 
-bool GameWinScene::creditRewards(Widget* panel) {
+bool GameWinScene::creditRewards(Widget* panel, ProgressWrite& credit) {
     // Stone reward: a draw below the level number, halved above 2.
     stoneReward = 0;
     if (levelNumber > 0) {
@@ -114,8 +116,6 @@ bool GameWinScene::creditRewards(Widget* panel) {
     showNumber(BattleOverlay::widget(panel, "goldNum"), gold);
 
     int stonesBefore = SceneManager::getInstance()->getIntValue("tolvane");
-    // Stones, gold and the tutorial's end land together or not at all.
-    ProgressWrite credit;
     credit.addInt("tolvane", stoneReward).addInt("keldor", gold);
     if (tutorialWon) credit.setInt("courseOrder", 2);
     engine::log("win: crediting %d stones and %d gold", stoneReward, gold);
@@ -124,13 +124,13 @@ bool GameWinScene::creditRewards(Widget* panel) {
     return stored;
 }
 
-void GameWinScene::recordStars(Widget* panel) {
+void GameWinScene::recordStars(Widget* panel, ProgressWrite& win) {
     const int level = levelNumber;
     if (level > 100) {
         if (Widget* w = BattleOverlay::widget(panel, "fruitNum")) w->setVisible(false);
         if (Widget* w = BattleOverlay::widget(panel, "fruitPng")) w->setVisible(false);
-        if (auto* win = dynamic_cast<engine::ui::ImageView*>(BattleOverlay::widget(panel, "winPng"))) {
-            win->loadTexture("timesup.png");
+        if (auto* image = dynamic_cast<engine::ui::ImageView*>(BattleOverlay::widget(panel, "winPng"))) {
+            image->loadTexture("timesup.png");
         }
         for (const char* name : {"stonePng", "stoneNum"}) {
             if (Widget* w = BattleOverlay::widget(panel, name)) w->setPositionX(w->getPositionX() + 50);
@@ -139,18 +139,19 @@ void GameWinScene::recordStars(Widget* panel) {
 
     int stored = SettingsKeys::getLevelStars(level);
     int cleared = SettingsKeys::getInt(SettingsKeys::LevelNum);
-    if (level - 1 == cleared) SettingsKeys::setInt(SettingsKeys::LevelNum, cleared + 1);
+    if (level - 1 == cleared) win.setSetting(SettingsKeys::LevelNum.name, cleared + 1);
 
+    const std::string starsKey = SettingsKeys::levelStarsKey(level);
     int seconds = SettingsKeys::getInt(SettingsKeys::UserTime);
     // Stars are never lowered: a better time raises them, a worse one keeps what was earned.
     if (seconds < SettingsKeys::getInt(SettingsKeys::Star3)) {
-        SettingsKeys::setLevelStars(level, 3);
+        win.setSetting(starsKey, 3);
         starsEarned = 3;
     } else if (seconds < SettingsKeys::getInt(SettingsKeys::Star2)) {
-        if (stored != 3) SettingsKeys::setLevelStars(level, 2);
+        if (stored != 3) win.setSetting(starsKey, 2);
         starsEarned = 2;
     } else {
-        if (stored == 0) SettingsKeys::setLevelStars(level, 1);
+        if (stored == 0) win.setSetting(starsKey, 1);
         starsEarned = 1;
     }
 }

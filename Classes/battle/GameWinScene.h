@@ -15,6 +15,8 @@ class Scene;
 class Touch;
 }  // namespace engine
 
+class ProgressWrite;
+
 class GameWinScene : public engine::Layer, public b2ContactListener {
 public:
     // A new overlay (autoreleased), or null when its set-up fails. The set-up does all the
@@ -57,8 +59,10 @@ protected:
 
 private:
     void addCourseTip(engine::ui::Widget* panel);
-    // False when nothing could be stored (the balances stay as they were).
-    bool creditRewards(engine::ui::Widget* panel);
-    void recordStars(engine::ui::Widget* panel);
+    // Adds the stones and gold to the win's write and commits it. False when it could not be
+    // stored whole.
+    bool creditRewards(engine::ui::Widget* panel, ProgressWrite& win);
+    // Rates the win and adds the cleared level and the stars to the win's write.
+    void recordStars(engine::ui::Widget* panel, ProgressWrite& win);
     void animateStars(engine::ui::Widget* panel);
 };

@@ -1,7 +1,10 @@
 #include "AppDelegate.h"
 
 #include "BattleSeed.h"
+#include "DataFolderLock.h"
 #include "GameScene.h"
+#include "PendingSettings.h"
+#include "ProgressNotice.h"
 #include "SQLiteDB.h"
 #include "SettingsKeys.h"
 #include "UIScene.h"
@@ -9,6 +12,7 @@
 #include "engine/FileUtils.h"
 #include "engine/GLView.h"
 #include "engine/Scene.h"
+#include "engine/UserDefault.h"
 
 namespace {
 
@@ -29,6 +33,18 @@ AppDelegate::AppDelegate() = default;
 AppDelegate::~AppDelegate() = default;
 
 bool AppDelegate::applicationDidFinishLaunching() {
+    // Before anything in the data folder is read or written: a second copy stops here.
+    if (!DataFolderLock::acquire()) return false;
+    engine::FileUtils::getInstance()->setSearchPaths({"height_960"});
+    // A failed open is logged by the wrapper; the game then runs on empty tables. Saved data
+    // that another program holds locked stops the start instead, with the file untouched.
+    SQLiteDB* db = SQLiteDB::sharedSQLiteDB();
+    if (!db->Open("db.db") && db->wasUnreadable()) return false;
+    // Settings that a win or a spin stored with its database change, before anything reads them.
+    PendingSettings::applyAtStart();
+    // A settings write that fails later is told on the running screen, like a database write.
+    engine::UserDefault::setWriteFailedHandler([] { ProgressNotice::show(nullptr); });
+
     engine::Director* director = engine::Director::getInstance();
     engine::GLView* view = director->getOpenGLView();
     if (!view) {
@@ -44,9 +60,6 @@ bool AppDelegate::applicationDidFinishLaunching() {
     }
     // Sound effects are on after every start, whatever was stored before.
     SettingsKeys::setBool(SettingsKeys::Sound, true);
-    engine::FileUtils::getInstance()->setSearchPaths({"height_960"});
-    // A failed open is logged by the wrapper; the game then runs on empty tables.
-    SQLiteDB::sharedSQLiteDB()->Open("db.db");
     director->setAnimationInterval(1.0 / 60.0);
     if (m_seedFixed) BattleSeed::fix(m_battleSeed);
     if (m_startLevel > 0) {
@@ -68,4 +81,9 @@ void AppDelegate::applicationWillEnterForeground() {
     engine::Director::getInstance()->startAnimation();
 }
 
-void AppDelegate::applicationWillTerminate() { SQLiteDB::sharedSQLiteDB()->Close(); }
+void AppDelegate::applicationWillTerminate() {
+    SQLiteDB::sharedSQLiteDB()->Close();
+    // The folder is free for the next copy only once both files are written.
+    engine::UserDefault::flushPending();
+    DataFolderLock::release();
+}

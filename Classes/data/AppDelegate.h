@@ -11,7 +11,7 @@ public:
     bool applicationDidFinishLaunching() override;
     void applicationDidEnterBackground() override;
     void applicationWillEnterForeground() override;
-    // Closes the database.
+    // Closes the database, writes the settings and lets the data folder go.
     void applicationWillTerminate() override;
 
     // A testing start: above 0, the launch chooses this level and runs its battle in place

@@ -133,17 +133,24 @@ std::string DatabaseRepair::fileDamage(const std::string& path) {
     return std::string();
 }
 
-std::string DatabaseRepair::tableDamage(sqlite3* db) {
-    std::string error;
-    std::vector<std::string> present = tablesOf(db, "main", &error);
-    if (!error.empty()) return "its table list cannot be read: " + error;
-    std::vector<std::string> needed = hasSeed(db) ? tablesOf(db, "seed") : present;
-    for (const std::string& table : needed) {
-        if (!contains(present, table)) continue;
-        rowsOf(db, "select * from main." + sqlName(table), &error);
-        if (!error.empty()) return "table " + table + " cannot be read: " + error;
+DatabaseRepair::ReadCheck DatabaseRepair::checkReadable(sqlite3* db) {
+    sqlite3_stmt* statement = nullptr;
+    int rc = sqlite3_prepare_v2(db, "PRAGMA main.quick_check", -1, &statement, nullptr);
+    std::vector<std::string> problems;
+    while (rc == SQLITE_OK || rc == SQLITE_ROW) {
+        if ((rc = sqlite3_step(statement)) != SQLITE_ROW) break;
+        const unsigned char* text = sqlite3_column_text(statement, 0);
+        std::string line = text ? reinterpret_cast<const char*>(text) : "";
+        if (line != "ok") problems.push_back(line);
     }
-    return std::string();
+    std::string error = rc == SQLITE_DONE ? std::string() : sqlite3_errmsg(db);
+    sqlite3_finalize(statement);
+    const int primary = rc & 0xff;
+    if (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT)
+        return {ReadCheck::Damaged, "it fails SQLite's quick check: " + error};
+    if (rc != SQLITE_DONE) return {ReadCheck::Unreadable, error};
+    if (!problems.empty()) return {ReadCheck::Damaged, "it fails SQLite's quick check: " + problems.front()};
+    return {};
 }
 
 std::string DatabaseRepair::moveAside(const std::string& path) {

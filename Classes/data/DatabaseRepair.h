@@ -14,9 +14,16 @@ public:
     // What makes the file at `path` unusable before SQLite opens it (not a file, empty, not a
     // SQLite database); empty when nothing does.
     static std::string fileDamage(const std::string& path);
-    // What makes the open database unreadable (its schema or one of its tables); empty when
-    // nothing does. Reads every table the seed has, as the game's loads will.
-    static std::string tableDamage(sqlite3* db);
+    // How the open database reads. Only SQLite's own verdict counts as damage: the file is not
+    // a database, or it fails the quick check. A file another program holds locked (past the
+    // busy time-out) or an error that says nothing about the file is unreadable for now, and
+    // is left as it is.
+    struct ReadCheck {
+        enum Result { Readable, Damaged, Unreadable };
+        Result result = Readable;
+        std::string why;
+    };
+    static ReadCheck checkReadable(sqlite3* db);
     // Moves the damaged file (and a journal it left) to a new name beside it; the new full
     // path, or empty when it cannot be moved. Nothing is ever deleted.
     static std::string moveAside(const std::string& path);

@@ -14,7 +14,9 @@ namespace {
 // Above every overlay of the battle and the menus (the shortage alert is 19000).
 constexpr int kZOrder = 20000;
 constexpr float kMargin = 12.f;
-constexpr float kTopGap = 20.f;
+// Below the top bar (84 design pixels) and the wheel's counter bar, whose counters it would
+// otherwise hide.
+constexpr float kTopGap = 96.f;
 
 }  // namespace
 
@@ -41,7 +43,7 @@ void show(engine::Node* screen, const std::string& text, float seconds) {
     label->setPosition(strip->getContentSize().width / 2.f, strip->getContentSize().height / 2.f);
     strip->addChild(label);
 
-    // Centred at the top of what the player sees, wherever the screen's layer sits.
+    // Centred near the top of what the player sees, wherever the screen's layer sits.
     engine::Vec2 topCentre(origin.x + visible.width / 2.f, origin.y + visible.height - kTopGap);
     engine::Vec2 local = screen->convertToNodeSpace(topCentre);
     strip->setPosition(local.x - strip->getContentSize().width / 2.f, local.y - strip->getContentSize().height);

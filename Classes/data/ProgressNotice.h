@@ -18,7 +18,7 @@ inline constexpr const char* NotSaved = "progress could not be saved";
 // Name of the notice's node; a newer notice on the same screen replaces the older one.
 inline constexpr const char* NodeName = "progressNotice";
 
-// Puts `text` at the top of the visible area over `screen` (the running scene when null)
+// Puts `text` just below the top bar of the visible area over `screen` (the running scene when null)
 // and removes it after `seconds`.
 void show(engine::Node* screen, const std::string& text = NotSaved, float seconds = 4.f);
 

@@ -1,46 +1,40 @@
 #include "ProgressWrite.h"
 
-#include <climits>
-
+#include "PendingSettings.h"
 #include "SQLiteDB.h"
 #include "SceneManager.h"
+#include "StopAfterCommit.h"
 #include "engine/Log.h"
 
 namespace {
-
-int clampToInt(long long value) {
-    if (value > INT_MAX) return INT_MAX;
-    if (value < INT_MIN) return INT_MIN;
-    return static_cast<int>(value);
-}
-
-long long saturatingAdd(long long a, long long b) {
-    long long sum = 0;
-    if (__builtin_add_overflow(a, b, &sum)) return b > 0 ? LLONG_MAX : LLONG_MIN;
-    return sum;
-}
 
 bool isInsectProgressColumn(const std::string& column) {
     return column == "gotNum" || column == "lvSkill1" || column == "lvSkill2" || column == "lvSkill3" ||
            column == "lvSkill4";
 }
 
+// Memory takes what the transaction stored, for a key it holds.
+void keepStored(const std::string& key) {
+    std::string stored = SQLiteDB::sharedSQLiteDB()->FetchOneText("select value from keyValue where key=?", {key});
+    SceneManager::getInstance()->keepKeyValue(key, stored);
+}
+
 }  // namespace
 
 ProgressWrite& ProgressWrite::setInt(const std::string& key, int value) {
-    std::string text = std::to_string(value);
-    m_pendingKeys[key] = value;
     // The key is bound, never formatted into the statement.
-    m_steps.push_back({key, "update keyValue set value=? where key=?", {text, key},
-                       [key, text] { SceneManager::getInstance()->keepKeyValue(key, text); }});
+    m_steps.push_back({key, "update keyValue set value=? where key=?", {std::to_string(value), key}, [key] { keepStored(key); }});
     return *this;
 }
 
 ProgressWrite& ProgressWrite::addInt(const std::string& key, long long delta) {
-    // An earlier step of this write on the same key counts: two adds to one balance both land.
-    auto pending = m_pendingKeys.find(key);
-    long long current = pending != m_pendingKeys.end() ? pending->second : SceneManager::getInstance()->getIntValue(key);
-    return setInt(key, clampToInt(saturatingAdd(current, delta)));
+    // The stored text read as a leading number (0 when none), as the game reads it; the sum
+    // clamps to the int range. Two adds to one key in one write both land.
+    const char* sql =
+        "update keyValue set value=cast(max(-2147483648, min(2147483647, "
+        "max(-2147483648, min(2147483647, cast(value as integer))) + cast(? as integer))) as text) where key=?";
+    m_steps.push_back({key, sql, {std::to_string(delta), key}, [key] { keepStored(key); }});
+    return *this;
 }
 
 ProgressWrite& ProgressWrite::setInsectValue(int insectId, const std::string& column, int value) {
@@ -64,17 +58,27 @@ ProgressWrite& ProgressWrite::statement(std::string what, std::string sql, std::
     return *this;
 }
 
+ProgressWrite& ProgressWrite::setSetting(const std::string& key, int value) {
+    m_settings[key] = value;
+    return *this;
+}
+
 bool ProgressWrite::commit() {
+    m_landed = false;
     // One line names what failed and why; the write then changes nothing.
     auto fail = [](const std::string& what, const std::string& error) {
         engine::logError("progress could not be saved: %s: %s", what.c_str(), error.c_str());
         return false;
     };
     if (!m_valid) return fail(m_invalidWhat, "not a stored value");
-    if (m_steps.empty()) return true;
+    std::vector<Step> steps = m_steps;
+    if (!m_settings.empty()) steps.push_back({"pending settings", PendingSettings::CreateTable, {}, {}, false});
+    for (const auto& [key, value] : m_settings)
+        steps.push_back({"setting " + key, PendingSettings::Record, {key, std::to_string(value)}, {}, true});
+    if (steps.empty()) return m_landed = true;
     SQLiteDB* db = SQLiteDB::sharedSQLiteDB();
-    if (!db->BeginTransaction()) return fail(m_steps.front().what, db->GetLastErrorMsg());
-    for (const Step& step : m_steps) {
+    if (!db->BeginTransaction()) return fail(steps.front().what, db->GetLastErrorMsg());
+    for (const Step& step : steps) {
         bool ran = db->ExcuteNonQuery(step.sql.c_str(), step.params);
         if (!ran || (step.needsRow && db->changes() == 0)) {
             std::string error = ran ? "no such row" : db->GetLastErrorMsg();
@@ -85,9 +89,12 @@ bool ProgressWrite::commit() {
     if (!db->CommitTransaction()) {
         std::string error = db->GetLastErrorMsg();
         db->RollbackTransaction();
-        return fail(m_steps.front().what, error);
+        return fail(steps.front().what, error);
     }
-    for (const Step& step : m_steps)
+    m_landed = true;
+    for (const Step& step : steps)
         if (step.applied) step.applied();
-    return true;
+    if (m_settings.empty()) return true;
+    StopAfterCommit::here();
+    return PendingSettings::writeOut(m_settings);
 }

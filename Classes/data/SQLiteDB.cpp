@@ -87,6 +87,7 @@ bool SQLiteDB::Open(const char* name) {
     engine::log("source:%s ", source.c_str());
     Close();
     m_startupNotice.clear();
+    m_unreadable = false;
     std::vector<unsigned char> seed;
     if (!source.empty()) seed = files->getDataFromFile(source);
     std::error_code ec;
@@ -97,26 +98,39 @@ bool SQLiteDB::Open(const char* name) {
     } else if (std::string damage = DatabaseRepair::fileDamage(target); !damage.empty()) {
         replaceDamaged(target, damage, source, seed);
     }
-    if (!openTarget(target, seed)) return false;
-    // The copy just made holds the seed's very bytes: once the seed reads, nothing in it can be
-    // damaged or missing.
-    const bool checked = copiedSeed && sqlite3_db_filename(m_db, "seed") != nullptr;
-    if (std::string damage = checked ? std::string() : DatabaseRepair::tableDamage(m_db); !damage.empty()) {
-        Close();
-        replaceDamaged(target, damage, source, seed);
-        if (!openTarget(target, seed)) return false;
+    if (!openTarget(target)) return false;
+    // The copy just made holds the seed's very bytes: there is nothing in it to check.
+    if (!copiedSeed) {
+        DatabaseRepair::ReadCheck read = DatabaseRepair::checkReadable(m_db);
+        if (read.result == DatabaseRepair::ReadCheck::Unreadable) {
+            // Another program's lock is no damage: the file stays as it is for the next start.
+            engine::logError("saved data %s cannot be read now (%s): nothing was changed; close the program that "
+                             "holds it and start the game again", target.c_str(), read.why.c_str());
+            Close();
+            m_unreadable = true;
+            return false;
+        }
+        if (read.result == DatabaseRepair::ReadCheck::Damaged) {
+            Close();
+            replaceDamaged(target, read.why, source, seed);
+            if (!openTarget(target)) return false;
+        }
     }
+    // Every statement commits on its own; a full sync makes a balance change survive a
+    // crash right after it.
+    sqlite3_exec(m_db, "PRAGMA synchronous=FULL;", nullptr, nullptr, nullptr);
+    const bool seedAttached = DatabaseRepair::attachSeed(m_db, seed);
     if (sqlite3_db_readonly(m_db, "main") == 1) {
         engine::logError("saved data %s is read-only: progress will not be saved", target.c_str());
         m_startupNotice = "Saved data is read-only: progress will not be saved";
-    } else if (!checked) {
+    } else if (!(copiedSeed && seedAttached)) {
         DatabaseRepair::restoreMissing(m_db);
     }
     engine::log("open db success -- path %s", target.c_str());
     return true;
 }
 
-bool SQLiteDB::openTarget(const std::string& target, const std::vector<unsigned char>& seed) {
+bool SQLiteDB::openTarget(const std::string& target) {
     // Never create a file here: an empty database in the player's place would stop the seed
     // from ever being copied.
     int rc = sqlite3_open_v2(target.c_str(), &m_db, SQLITE_OPEN_READWRITE, nullptr);
@@ -125,10 +139,8 @@ bool SQLiteDB::openTarget(const std::string& target, const std::vector<unsigned 
         Close();
         return false;
     }
-    // Every statement commits on its own; a full sync makes a balance change survive a
-    // crash right after it.
-    sqlite3_exec(m_db, "PRAGMA synchronous=FULL;", nullptr, nullptr, nullptr);
-    DatabaseRepair::attachSeed(m_db, seed);
+    // Another program's short lock (a backup, a viewer) is waited for instead of failing at once.
+    sqlite3_busy_timeout(m_db, kBusyTimeoutMilliseconds);
     return true;
 }
 
@@ -192,19 +204,25 @@ bool SQLiteDB::ExcuteNonQuery(const char* sql) {
     return ExcuteNonQuery(sql, {});
 }
 
-bool SQLiteDB::ExcuteNonQuery(const char* sql, const std::vector<std::string>& textParams) {
+sqlite3_stmt* SQLiteDB::prepareBound(const char* sql, const std::vector<std::string>& textParams) {
     sqlite3_stmt* statement = ExcuteQuery(sql);
-    if (!statement) return false;
+    if (!statement) return nullptr;
     if (sqlite3_bind_parameter_count(statement) != static_cast<int>(textParams.size())) {
         sqlite3_finalize(statement);
-        return false;
+        return nullptr;
     }
     for (size_t i = 0; i < textParams.size(); ++i) {
         if (sqlite3_bind_text(statement, static_cast<int>(i) + 1, textParams[i].c_str(), -1, SQLITE_TRANSIENT) != SQLITE_OK) {
             sqlite3_finalize(statement);
-            return false;
+            return nullptr;
         }
     }
+    return statement;
+}
+
+bool SQLiteDB::ExcuteNonQuery(const char* sql, const std::vector<std::string>& textParams) {
+    sqlite3_stmt* statement = prepareBound(sql, textParams);
+    if (!statement) return false;
     sqlite3_step(statement);
     return sqlite3_finalize(statement) == SQLITE_OK;
 }
@@ -281,7 +299,11 @@ double SQLiteDB::FetchOneFloat(const char* sql) {
 }
 
 std::string SQLiteDB::FetchOneText(const char* sql) {
-    sqlite3_stmt* statement = ExcuteQuery(sql);
+    return FetchOneText(sql, {});
+}
+
+std::string SQLiteDB::FetchOneText(const char* sql, const std::vector<std::string>& textParams) {
+    sqlite3_stmt* statement = prepareBound(sql, textParams);
     if (!statement) return std::string();
     std::string result;
     if (sqlite3_step(statement) == SQLITE_ROW && sqlite3_column_type(statement, 0) == SQLITE_TEXT)

@@ -54,9 +54,16 @@ public:
 
     // Opens the writable copy of `name`, copying the packaged seed there first when no copy
     // exists. An existing copy is used as it is when it can be read (what it lacks of the seed
-    // is added); one that cannot be read is kept aside under a new name and replaced by the
-    // seed. The packaged seed stays attached, read-only, as the schema "seed".
+    // is added); one that SQLite says is damaged (not a database, failing the quick check) is
+    // kept aside under a new name and replaced by the seed; one that another program holds
+    // locked past the busy time-out is left as it is, and Open fails (wasUnreadable()). The
+    // packaged seed stays attached, read-only, as the schema "seed".
     bool Open(const char* name);
+    // True when the last Open found the saved data there but could not read it now (another
+    // program holds it locked past the busy time-out): the game stops and the file is untouched.
+    bool wasUnreadable() const { return m_unreadable; }
+    // How long every statement waits for another connection's lock before it fails.
+    static constexpr int kBusyTimeoutMilliseconds = 3000;
     // The one line the home screen shows about the last Open (damaged or read-only saved
     // data), then empty.
     std::string takeStartupNotice();
@@ -78,6 +85,8 @@ public:
     int64_t FetchOneInt64(const char* sql);
     double FetchOneFloat(const char* sql);
     std::string FetchOneText(const char* sql);
+    // The same with every '?' bound, in order, to a text value.
+    std::string FetchOneText(const char* sql, const std::vector<std::string>& textParams);
 
     static void FreeResult(SQLiteRow* row);
     static void FreeResult(SQLiteResult* rows);
@@ -93,13 +102,16 @@ public:
 
 private:
     SQLiteDB() = default;
-    bool openTarget(const std::string& target, const std::vector<unsigned char>& seed);
+    bool openTarget(const std::string& target);
     void replaceDamaged(const std::string& target, const std::string& damage, const std::string& source,
                         const std::vector<unsigned char>& seed);
     bool copyPackagedDatabase(const std::string& source, const std::vector<unsigned char>& bytes,
                               const std::string& target);
     bool execFixed(const char* sql);
+    // Prepares `sql` with its '?' bound to the texts; null when it does not prepare or bind.
+    sqlite3_stmt* prepareBound(const char* sql, const std::vector<std::string>& textParams);
 
     sqlite3* m_db = nullptr;
     std::string m_startupNotice;
+    bool m_unreadable = false;
 };

@@ -128,6 +128,18 @@ void checkPhysicsStats() {
     SQLiteDB::FreeResult(seedRows);
 }
 
+// A table with more rows than slots keeps the keys the game has (the seed's: balances, counts,
+// texts) ahead of any others, each group in its stored order.
+void loadKeyValues() {
+    SQLiteDB* db = SQLiteDB::sharedSQLiteDB();
+    const int rows = db->FetchOneInt("select count(*) from keyValue");
+    const bool seedKnown = !db->FetchOneText("select name from seed.sqlite_master where name='keyValue'").empty();
+    const char* sql = rows > SceneManager::kKeyValueCapacity && seedKnown
+                          ? "select * from keyValue order by key not in (select key from seed.keyValue), rowid"
+                          : "select * from keyValue";
+    loadTable(sql, keyValueTable, SceneManager::kKeyValueCapacity, fillKeyValue);
+}
+
 SKeyValue* findKey(const std::string& key) {
     for (int slot = SceneManager::kKeyValueCapacity - 1; slot >= 0; --slot)
         if (keyValueTable[slot].key == key) return &keyValueTable[slot];
@@ -173,7 +185,7 @@ SceneManager* SceneManager::create() {
 }
 
 bool SceneManager::init() {
-    loadTable("select * from keyValue", keyValueTable, kKeyValueCapacity, fillKeyValue);
+    loadKeyValues();
     loadTable("select * from skillInfo", skillInfoTable, kSkillInfoCapacity, fillSkillInfo);
     loadTable("select * from insectInfo", insectInfoTable, kInsectInfoCapacity, fillInsectInfo);
     checkPhysicsStats();

@@ -1,11 +1,14 @@
 set(GAME_DATA_SOURCES
   data/AppDelegate.cpp
+  data/DataFolderLock.cpp
   data/DatabaseRepair.cpp
   data/MapRect.cpp
+  data/PendingSettings.cpp
   data/ProgressNotice.cpp
   data/ProgressWrite.cpp
   data/SQLiteDB.cpp
   data/SceneManager.cpp
   data/SoundControl.cpp
+  data/StopAfterCommit.cpp
   data/VRN_Reader.cpp
 )

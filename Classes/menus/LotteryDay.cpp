@@ -1,5 +1,6 @@
 #include "LotteryDay.h"
 
+#include "ProgressWrite.h"
 #include "SettingsKeys.h"
 
 namespace LotteryDay {
@@ -33,6 +34,10 @@ bool spinIsFree() {
 
 void rememberSpin() {
     SettingsKeys::setInt(SettingsKeys::Day, today());
+}
+
+void rememberSpin(ProgressWrite& spin) {
+    spin.setSetting(SettingsKeys::Day.name, today());
 }
 
 }  // namespace LotteryDay

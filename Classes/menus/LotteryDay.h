@@ -6,6 +6,8 @@
 
 #include <ctime>
 
+class ProgressWrite;
+
 namespace LotteryDay {
 
 // The lottery's clock: the current time in seconds. It tells the date and seeds the draws;
@@ -21,7 +23,9 @@ int today();
 
 // True when a spin now is free.
 bool spinIsFree();
-// Remembers that a spin was made today.
+// Remembers that a spin was made today, in the settings alone.
 void rememberSpin();
+// The same as part of the spin's write, so that the date lands with the spin's prize.
+void rememberSpin(ProgressWrite& spin);
 
 }  // namespace LotteryDay

@@ -137,7 +137,13 @@ bool LotteryScene::payAndCredit(bool paid, const SLottery* prize) {
     ProgressWrite write;
     if (paid) write.addInt("keldor", -SpinCost);
     if (prize) write.addInt(balanceOf(*prize), prize->lottery_num);
-    return write.commit();
+    // The day's free spin is used up with the prize it gave, never one without the other.
+    LotteryDay::rememberSpin(write);
+    // A spin whose date could not reach the settings file still turns: its prize is stored
+    // and the date waits in the database; the player is told.
+    if (write.commit()) return true;
+    ProgressNotice::show(nullptr);
+    return write.landed();
 }
 
 void LotteryScene::onBtnCallback(engine::Ref*, Kind type) {
@@ -158,13 +164,9 @@ void LotteryScene::onBtnCallback(engine::Ref*, Kind type) {
     // The prize is the player's from the moment it is drawn, so that nothing is lost when
     // the player leaves before the wheel stops.
     const SLottery* prize = prizeOfZone(currentZone);
-    if (!payAndCredit(paid, prize)) {
-        ProgressNotice::show(nullptr);
-        return;
-    }
+    if (!payAndCredit(paid, prize)) return;
     unshownPrize = prize;
     if (paid) updatePackage();
-    LotteryDay::rememberSpin();
 
     if (engine::ui::Widget* start = startButton()) start->setEnabled(false);
     showCostLook(false);

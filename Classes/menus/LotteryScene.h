@@ -78,7 +78,8 @@ protected:
 private:
     // The prize row of the zone, the one in the highest slot; null when no row names it.
     const SLottery* prizeOfZone(int zone) const;
-    // Pays (when `paid`) and credits the prize in one stored change; false changes nothing.
+    // Pays (when `paid`), credits the prize and uses up the day's free spin in one stored
+    // change; a failure is shown on the screen. False when nothing landed.
     bool payAndCredit(bool paid, const SLottery* prize);
     void showCostLook(bool free);
     void turnWheel(float turn);

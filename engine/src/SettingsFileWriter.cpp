@@ -38,6 +38,11 @@ std::string SettingsFileWriter::takeFailedPath() {
     return path;
 }
 
+bool SettingsFileWriter::lastWriteFailed() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_lastFailed;
+}
+
 void SettingsFileWriter::run() {
     std::unique_lock<std::mutex> lock(m_mutex);
     for (;;) {
@@ -51,6 +56,7 @@ void SettingsFileWriter::run() {
         const bool written = FileUtils::getInstance()->writeStringToFile(document.text, document.path);
         lock.lock();
         m_writing = false;
+        m_lastFailed = !written;
         if (!written) {
             m_failedPath = document.path;
             m_failed.store(true, std::memory_order_release);

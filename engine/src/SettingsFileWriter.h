@@ -28,6 +28,8 @@ public:
     /// The path of a write that failed since the last call, else empty. Failures are told on
     /// the caller's thread, never the writer's, so that logging stays on the main thread.
     std::string takeFailedPath();
+    /// Whether the newest write done so far failed (false before the first one).
+    bool lastWriteFailed();
 
 private:
     struct Document {
@@ -44,6 +46,7 @@ private:
     bool m_stopping = false;
     std::string m_failedPath;
     std::atomic<bool> m_failed{false};
+    bool m_lastFailed = false;
     std::thread m_thread;
 };
 

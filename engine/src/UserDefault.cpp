@@ -37,6 +37,11 @@ std::string dumpValue(const json& value, int indent = -1) {
     return value.dump(indent, ' ', false, json::error_handler_t::replace);
 }
 
+std::function<void()>& writeFailedHandler() {
+    static std::function<void()> handler;
+    return handler;
+}
+
 std::vector<UserDefault::KnownKey>& knownKeys() {
     static std::vector<UserDefault::KnownKey> keys;
     return keys;
@@ -127,22 +132,26 @@ void UserDefault::writePendingInBackground() {
     UserDefault* instance = instanceSlot();
     if (!instance) return;
     if (instance->m_dirty) instance->save();
-    instance->reportFailedWrite();
+    if (instance->reportFailedWrite() && writeFailedHandler()) writeFailedHandler()();
 }
+
+void UserDefault::setWriteFailedHandler(std::function<void()> handler) { writeFailedHandler() = std::move(handler); }
 
 UserDefault::UserDefault() : m_writer(std::make_unique<SettingsFileWriter>()) {}
 
 UserDefault::~UserDefault() = default;
 
-void UserDefault::flush() {
+bool UserDefault::flush() {
     if (m_dirty) save();
     m_writer->waitUntilWritten();
     reportFailedWrite();
+    return m_mayWrite && !m_writer->lastWriteFailed();
 }
 
-void UserDefault::reportFailedWrite() {
+bool UserDefault::reportFailedWrite() {
     const std::string path = m_writer->takeFailedPath();
     if (!path.empty()) logError("cannot write the settings file %s", path.c_str());
+    return !path.empty();
 }
 
 std::string UserDefault::getFilePath() const { return FileUtils::getInstance()->getWritablePath() + kFileName; }

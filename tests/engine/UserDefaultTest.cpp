@@ -352,6 +352,37 @@ TEST_F(UserDefaultTest, AFolderInPlaceOfTheFileIsReportedAndLeftAlone) {
     EXPECT_TRUE(fs::is_directory(settingsPath()));
 }
 
+// A caller that needs its values on disk learns whether they are; a write of the frame's end
+// that fails is handed to the game on the main thread.
+TEST_F(UserDefaultTest, AFailedWriteIsToldToTheCallerAndToTheFailureHandler) {
+    UserDefault* store = UserDefault::getInstance();
+    store->setIntegerForKey("keldor", 1);
+    EXPECT_TRUE(store->flush());
+    std::thread::id toldOn;
+    int told = 0;
+    UserDefault::setWriteFailedHandler([&] {
+        toldOn = std::this_thread::get_id();
+        ++told;
+    });
+    // A folder with a file in it where the file was: nothing can be renamed over it.
+    fs::remove(settingsPath());
+    fs::create_directory(settingsPath());
+    std::ofstream(settingsPath() + "/inside") << "x";
+    store->setIntegerForKey("keldor", 2);
+    EXPECT_FALSE(store->flush());
+    EXPECT_EQ(told, 0);
+    store->setIntegerForKey("keldor", 3);
+    // Frame ends, until the writer thread has failed and a frame's end has told it.
+    for (int frame = 0; frame < 200 && told == 0; ++frame) {
+        UserDefault::writePendingInBackground();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(toldOn, std::this_thread::get_id());
+    UserDefault::setWriteFailedHandler(nullptr);
+    fs::remove_all(settingsPath());
+}
+
 TEST_F(UserDefaultTest, NonFiniteFloatsAreRefusedSoTheFileStaysReadable) {
     UserDefault* store = UserDefault::getInstance();
     store->setFloatForKey("speed", 2.f);

@@ -60,8 +60,8 @@ TEST_F(FullDiskTest, AWinOnAFullDiskSaysSoKeepsTheFilesWholeAndLandsOnceThereIsR
     EXPECT_TRUE(logContains("progress could not be saved: keldor: database or disk is full"));
     EXPECT_EQ(sqlitetest::one(folder + "db.db", "PRAGMA integrity_check"), "ok");
     EXPECT_EQ(sqlitetest::one(folder + "db.db", "select value from keyValue where key='keldor'"), std::to_string(gold));
-    // The win's settings (stars, cleared levels) could not be written either; the file on
-    // disk is the whole one from before.
+    // The win's settings (stars, cleared levels) stay out with its credit; the frame's other
+    // settings cannot be written either, and the file on disk is the whole one from before.
     engine::UserDefault::flushPending();
     EXPECT_TRUE(logContains("cannot write the settings file"));
     EXPECT_EQ(sqlitetest::readBytes(folder + "settings.json"), settingsBefore);

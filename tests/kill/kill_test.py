@@ -7,7 +7,11 @@ item) changed both or neither.
 
 The kills take turns: a win and a purchase (the pre-game panel's double-coin charm, bought
 through real touches), each killed either a few milliseconds after the game says it is
-writing (so in and around the database's commit) or at a random moment of the whole run.
+writing (so in and around the database's commit) or at a random moment of the whole run; and
+a win that the game's own test hook kills right after its database commit, before the win's
+settings (the cleared level and the stars) reach settings.json. After every kill of a win the
+game is started once more, as a player would, and the cleared level and the stars must be in
+settings.json exactly when the win's credit is in db.db.
 """
 import argparse
 import json
@@ -38,6 +42,14 @@ insect:1,480,320,0,1,0,1,1,0,0,0,0,0
 insect:1,-70,320,0,1,0,0,1,0,0,0,0,0
 """
 FRAMES = 900
+# Before each win, level 149 is the last one cleared, so the win clears the kill level and
+# gives it its first star.
+CLEARED_BEFORE = KILL_LEVEL - 1
+STARS_KEY = "Insect_LevelData_%d" % KILL_LEVEL
+# The game's hook that ends it right after a commit that settings must follow.
+STOP_AFTER_COMMIT = "IA_STOP_AFTER_COMMIT"
+# A start to the home screen and out: what the player's next start does to the files.
+RESTART_FRAMES = 3
 CREDIT_LINE = re.compile(r"win: crediting (-?\d+) stones and (-?\d+) gold")
 
 # Home screen, Levels, level 1, then the first item's Buy on the pre-game panel (design
@@ -91,6 +103,36 @@ def check_settings(data_dir):
         raise AssertionError("settings.json is not an object")
 
 
+def read_settings(data_dir):
+    path = os.path.join(data_dir, "settings.json")
+    if not os.path.exists(path):
+        return {}
+    with open(path, "rb") as f:
+        return json.loads(f.read().decode("utf-8"))
+
+
+def prepare_win_settings(data_dir):
+    """Level 149 cleared and no stars for the kill level, written while the game is not running."""
+    settings = read_settings(data_dir)
+    settings["Insect_levelNum"] = CLEARED_BEFORE
+    settings.pop(STARS_KEY, None)
+    with open(os.path.join(data_dir, "settings.json"), "w") as f:
+        json.dump(settings, f)
+
+
+def win_settings(data_dir):
+    """(cleared level, stars of the kill level) in settings.json, and what db.db still records
+    for settings.json (nothing, once a start has written it out)."""
+    settings = read_settings(data_dir)
+    db = sqlite3.connect("file:%s?mode=ro" % os.path.join(data_dir, "db.db"), uri=True)
+    try:
+        tables = [row[0] for row in db.execute("select name from sqlite_master where name='pendingSettings'")]
+        pending = db.execute("select key, value from pendingSettings").fetchall() if tables else []
+    finally:
+        db.close()
+    return (settings.get("Insect_levelNum"), settings.get(STARS_KEY)), pending
+
+
 def check_nothing_set_aside(data_dir):
     aside = [n for n in os.listdir(data_dir) if ".damaged-" in n or ".corrupt-" in n]
     if aside:
@@ -117,10 +159,11 @@ def purchase_row(data_dir):
         db.close()
 
 
-def run_game(command, trigger, kill_after=None, kill_after_trigger=None):
+def run_game(command, trigger, kill_after=None, kill_after_trigger=None, environment=None):
     """Runs the game; kills it `kill_after` seconds after its start, or `kill_after_trigger`
     seconds after its first line matching `trigger`. Returns (that match or None, killed)."""
-    game = subprocess.Popen(command, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+    env = dict(os.environ, **(environment or {}))
+    game = subprocess.Popen(command, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, env=env)
     credit = []
     timer = None
     if kill_after is not None:
@@ -163,6 +206,8 @@ def main():
         script.write(PURCHASE_TOUCHES)
     purchase = [args.host, "--headless", "--frames", str(PURCHASE_FRAMES), "--touches", touches, "--resources",
                 resources, "--data-dir", data_dir, "--verbose"]
+    restart = [args.host, "--headless", "--frames", str(RESTART_FRAMES), "--resources", resources, "--data-dir",
+               data_dir]
     try:
         # One whole run of each first: the player's files exist, both runs do what they
         # should, and how long each takes is known.
@@ -178,19 +223,30 @@ def main():
         price, amount = purchase_row(data_dir)
         during = {"win": 0, "purchase": 0}
         landed = {"win": 0, "purchase": 0}
+        window = {"kills": 0, "credited": 0, "settled": 0}
+        # (what, how): a targeted kill, a kill at a random moment, the hook right after the commit.
+        turns = [("win", "targeted"), ("win", "random"), ("purchase", "targeted"), ("purchase", "random"),
+                 ("win", "after commit")]
         for kill in range(args.kills):
-            name = "win" if kill % 4 < 2 else "purchase"
-            targeted = kill % 2 == 0
+            name, how = turns[kill % len(turns)]
             if name == "win":
+                prepare_win_settings(data_dir)
                 command, trigger, keys = win, CREDIT_LINE, ("tolvane", "keldor")
             else:
                 top_up_stones(data_dir, 100)
                 command, trigger, keys = purchase, PURCHASE_LINE, ("tolvane", "doubleCoins")
             before = balances(data_dir, keys)
-            if targeted:
+            if how == "targeted":
                 match, killed = run_game(command, trigger, kill_after_trigger=chooser.uniform(0.0, 0.004))
-            else:
+            elif how == "random":
                 match, killed = run_game(command, trigger, kill_after=chooser.uniform(0.0, durations[name]))
+            else:
+                match, killed = run_game(command, trigger, environment={STOP_AFTER_COMMIT: "1"})
+                if not killed:
+                    raise AssertionError("kill %d: the game's stop after the commit did not come" % kill)
+            if name == "win":
+                # The player's next start: it must bring settings.json up to db.db.
+                run_game(restart, CREDIT_LINE)
             after = balances(data_dir, keys)
             check_settings(data_dir)
             check_nothing_set_aside(data_dir)
@@ -203,11 +259,26 @@ def main():
             if after not in (before, changed):
                 raise AssertionError("kill %d (%s): %s went from %s to %s; the write was %s" %
                                      (kill, name, keys, before, after, changed))
-            during[name] += match is not None and killed
-            landed[name] += match is not None and after == changed and after != before
+            if name == "win":
+                settings, pending = win_settings(data_dir)
+                credited = match is not None and after == changed
+                expected = (CLEARED_BEFORE + 1, 1) if credited else (CLEARED_BEFORE, None)
+                if settings != expected or pending:
+                    raise AssertionError("kill %d (win, %s): credit %s, but after a restart settings.json has "
+                                         "(cleared level, stars) %s and db.db still records %s" %
+                                         (kill, how, "landed" if credited else "did not land", settings, pending))
+                if how == "after commit":
+                    window["kills"] += 1
+                    window["credited"] += credited
+                    window["settled"] += credited and settings == expected
+            if how != "after commit":
+                during[name] += match is not None and killed
+                landed[name] += match is not None and after == changed and after != before
         print("kill test: %d kills (seed %d): %d during a win's write (%d landed whole), %d during a purchase (%d "
-              "landed whole); the files were whole after every kill" %
-              (args.kills, seed, during["win"], landed["win"], during["purchase"], landed["purchase"]))
+              "landed whole), %d right after a win's commit (%d credited, %d of them with the cleared level and the "
+              "star after a restart); the files were whole after every kill" %
+              (args.kills, seed, during["win"], landed["win"], during["purchase"], landed["purchase"],
+               window["kills"], window["credited"], window["settled"]))
         return 0
     except AssertionError as failure:
         print("kill test FAILED (seed %d, data in %s): %s" % (seed, data_dir, failure), file=sys.stderr)

@@ -3,9 +3,13 @@
 // below redrawn.
 
 #include <cmath>
+#include <filesystem>
 
+#include "LotteryDay.h"
 #include "LotteryScene.h"
+#include "ProgressNotice.h"
 #include "RewardsFixture.h"
+#include "SQLiteDB.h"
 #include "SqliteTestFile.h"
 #include "WheelPrizes.h"
 #include "engine/ui/ImageView.h"
@@ -246,6 +250,34 @@ TEST_F(LotterySceneTest, TheFirstSpinOfEachDateIsFree) {
         EXPECT_EQ(shown(lottery, "freeTxt"), c.free) << c.storedDate;
         ASSERT_TRUE(testenv::tap("backBtn"));
     }
+}
+
+// The day's free spin is used up together with the prize it gave: a spin that cannot be stored
+// leaves both as they were, and a stored one keeps its date even where settings.json cannot
+// take it (the database holds it for the next start).
+TEST_F(LotterySceneTest, TheFreeSpinsDateLandsWithItsPrizeOrNotAtAll) {
+    LotteryScene* lottery = openLottery(100);
+    ASSERT_NE(lottery, nullptr);
+    int stonesBefore = stones();
+    SQLiteDB::sharedSQLiteDB()->ExcuteNonQuery("PRAGMA query_only=1;");
+    holdClockForZone(2);
+    ASSERT_TRUE(testenv::tap("startBtn"));
+    EXPECT_NE(scene()->getChildByName(ProgressNotice::NodeName), nullptr);
+    EXPECT_EQ(stones(), stonesBefore);
+    EXPECT_TRUE(LotteryDay::spinIsFree());
+    EXPECT_TRUE(shown(lottery, "freeTxt"));
+
+    SQLiteDB::sharedSQLiteDB()->ExcuteNonQuery("PRAGMA query_only=0;");
+    scene()->removeChildByName(ProgressNotice::NodeName);
+    // settings.json becomes a folder: nothing can be renamed over it.
+    std::filesystem::remove(m_dataDir + "settings.json");
+    std::filesystem::create_directories(m_dataDir + "settings.json/inside");
+    ASSERT_TRUE(testenv::tap("startBtn"));
+    EXPECT_EQ(stones(), stonesBefore + 2);
+    EXPECT_FALSE(LotteryDay::spinIsFree());
+    EXPECT_NE(scene()->getChildByName(ProgressNotice::NodeName), nullptr);
+    EXPECT_EQ(sqlitetest::one(dbPath(), "select value from pendingSettings where key='Skarnel_Day'"),
+              std::to_string(LotteryDay::today()));
 }
 
 }  // namespace

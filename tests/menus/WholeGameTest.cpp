@@ -143,9 +143,9 @@ TEST_F(WholeGameTest, FromAFreshFolderToHomeAndBackInASecondProcess) {
     EXPECT_EQ(end.achievementTier, 1);
     EXPECT_EQ(end.stars, SettingsKeys::getLevelStars(1) + SettingsKeys::getLevelStars(2) + SettingsKeys::getLevelStars(3));
 
-    // The second process reads the same folder with the game's own start-up, once the last
-    // settings are on disk.
-    engine::UserDefault::flushPending();
+    // The second process reads the same folder with the game's own start-up, once this one
+    // is done with it (as at its exit: the settings on disk, the folder let go).
+    m_app.applicationWillTerminate();
     {
         std::ofstream expected(m_dataDir + "expected.txt");
         expected << end.gold << ' ' << end.stones << ' ' << end.magnets << ' ' << end.stars << ' ' << end.insectLevel

@@ -10,6 +10,7 @@
 // read are written back at once.
 
 #include <cstddef>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -46,8 +47,11 @@ public:
     static void flushPending();
     /// Hands the pending changes of the instance, if there is one, to its writer thread without
     /// waiting; the director calls it at the end of every frame. A write that failed since the
-    /// last call is logged here.
+    /// last call is logged here, and the failure handler is called, on this (the main) thread.
     static void writePendingInBackground();
+    /// Called on the main thread, once per failed background write, after its log line; kept
+    /// across destroyInstance(). Null removes it.
+    static void setWriteFailedHandler(std::function<void()> handler);
 
     int getIntegerForKey(const std::string& key, int defaultValue = 0) const;
     bool getBoolForKey(const std::string& key, bool defaultValue = false) const;
@@ -61,8 +65,12 @@ public:
     void deleteValueForKey(const std::string& key);
     /// Writes the changes made since the last write to the disk now, in one file write, and
     /// waits until every write handed over before is done too. Nothing is written when nothing
-    /// changed.
-    void flush();
+    /// changed. True when the file on disk now holds every value of the store; false when the
+    /// last write failed (logged) or the store may not write its file at all (see canWrite()).
+    bool flush();
+    /// False when the file was unusable at start (a folder, unreadable, damaged and not kept
+    /// aside): it is then never written over, and flush() always fails.
+    bool canWrite() const { return m_mayWrite; }
     /// True while changes wait to be handed to the writer (at the frame's end or a flush).
     bool hasPendingChanges() const { return m_dirty; }
     /// Full path of the settings file.
@@ -82,7 +90,8 @@ private:
     void save();
     // Writes the whole document and waits until it is on disk.
     void saveNow();
-    void reportFailedWrite();
+    // Logs a write that failed since the last call; true when there was one.
+    bool reportFailedWrite();
     std::unique_ptr<SettingsFileWriter> m_writer;
     // Changed values not yet written.
     bool m_dirty = false;
