@@ -1,5 +1,7 @@
 #include "ProgressNotice.h"
 
+#include <algorithm>
+
 #include "engine/Actions.h"
 #include "engine/Director.h"
 #include "engine/Layer.h"
@@ -17,6 +19,9 @@ constexpr float kMargin = 12.f;
 // Below the top bar (84 design pixels) and the wheel's counter bar, whose counters it would
 // otherwise hide.
 constexpr float kTopGap = 96.f;
+// Screens are laid out on 960 x 640; on a taller screen the wheel keeps its counters on that
+// centred area, lower than the visible top.
+constexpr float kLayoutHeight = 640.f;
 
 }  // namespace
 
@@ -44,7 +49,8 @@ void show(engine::Node* screen, const std::string& text, float seconds) {
     strip->addChild(label);
 
     // Centred near the top of what the player sees, wherever the screen's layer sits.
-    engine::Vec2 topCentre(origin.x + visible.width / 2.f, origin.y + visible.height - kTopGap);
+    float layoutTop = std::max(0.f, (visible.height - kLayoutHeight) / 2.f);
+    engine::Vec2 topCentre(origin.x + visible.width / 2.f, origin.y + visible.height - layoutTop - kTopGap);
     engine::Vec2 local = screen->convertToNodeSpace(topCentre);
     strip->setPosition(local.x - strip->getContentSize().width / 2.f, local.y - strip->getContentSize().height);
     screen->addChild(strip, kZOrder);
