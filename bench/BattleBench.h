@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "Ball.h"
+#include "BattleSeed.h"
 #include "BusyLevel.h"
 #include "Coin.h"
 #include "GameScene.h"
@@ -65,8 +66,11 @@ public:
         m_ready = SQLiteDB::sharedSQLiteDB()->Open("db.db");
         // Past the tutorial and its first loss: no tutorial tip or write at a battle's end.
         SceneManager::getInstance()->setTeachingMode(15);
+        // The same draws in every run, the level's own set-up included.
+        BattleSeed::fix(12345);
     }
     ~BenchBattle() {
+        BattleSeed::release();
         engine::Runtime::shutdown();
         std::error_code ec;
         std::filesystem::remove_all(m_dir, ec);
@@ -84,8 +88,6 @@ public:
         else
             director->runWithScene(scene);
         m_game = static_cast<GameScene*>(scene->getChildByTag(GameScene::SceneTag));
-        // The same draws in every run.
-        srand48(12345);
         m_frame = 0;
         m_enemies = enemies;
         return m_game;
