@@ -20,12 +20,20 @@ using bench::BenchBattle;
 // A battle is cut short after this many frames of play if no overlay came.
 constexpr int LongestBattle = 1800;
 
+// Set when a benchmark stopped with an error, so that the run exits with a failure.
+bool g_failed = false;
+
+void fail(benchmark::State& state, const char* why) {
+    g_failed = true;
+    state.SkipWithError(why);
+}
+
 int framesFor(int enemies) { return enemies >= 512 ? 600 : enemies >= 128 ? 1200 : 2400; }
 
 void BM_BattleFrame(benchmark::State& state) {
     const int enemies = int(state.range(0));
     BenchBattle battle(engine::BackendKind::Headless);
-    if (!battle.ready()) return state.SkipWithError("the headless engine or the database did not start");
+    if (!battle.ready()) return fail(state, "the headless engine or the database did not start");
     GameScene* game = battle.start(enemies);
     bench::BareWorld floor;
     std::vector<double> frames, floors;
@@ -66,7 +74,7 @@ void BM_BattleFrame(benchmark::State& state) {
 void BM_BattleDraw(benchmark::State& state) {
     const int enemies = int(state.range(0));
     BenchBattle battle(engine::BackendKind::Offscreen);
-    if (!battle.ready()) return state.SkipWithError("the offscreen engine or the database did not start");
+    if (!battle.ready()) return fail(state, "the offscreen engine or the database did not start");
     GameScene* game = battle.start(enemies);
     engine::Director* director = engine::Director::getInstance();
     std::vector<double> draws, updates;
@@ -101,7 +109,7 @@ void BM_BattleDraw(benchmark::State& state) {
 void BM_BattleEnd(benchmark::State& state) {
     const int enemies = int(state.range(0));
     BenchBattle battle(engine::BackendKind::Headless);
-    if (!battle.ready()) return state.SkipWithError("the headless engine or the database did not start");
+    if (!battle.ready()) return fail(state, "the headless engine or the database did not start");
     double worstEnd = 0, worstLeave = 0;
     std::vector<double> ordinary;
     for (auto _ : state) {
@@ -125,7 +133,7 @@ void BM_BattleEnd(benchmark::State& state) {
             else
                 ordinary.push_back(frame);
         }
-        if (end < 0) return state.SkipWithError("the battle was not lost");
+        if (end < 0) return fail(state, "the battle was not lost");
         for (int i = 0; i < 30; ++i) engine::Runtime::stepFrame(bench::Frame);
         engine::Director::getInstance()->replaceScene(engine::Scene::create());
         state.ResumeTiming();
@@ -148,7 +156,7 @@ void BM_BattleEnd(benchmark::State& state) {
 // is reported on its own.
 void BM_FirstAndSecondBattle(benchmark::State& state) {
     BenchBattle battle(engine::BackendKind::Offscreen);
-    if (!battle.ready()) return state.SkipWithError("the offscreen engine or the database did not start");
+    if (!battle.ready()) return fail(state, "the offscreen engine or the database did not start");
     std::vector<double> worst, means, entering;
     for (auto _ : state) {
         for (int round = 0; round < 2; ++round) {
@@ -198,7 +206,8 @@ int main(int argc, char** argv) {
     for (int n : {8, 32, 128, 512}) add("BM_BattleFrame", BM_BattleFrame)->Arg(n)->Iterations(framesFor(n));
     for (int n : {8, 32, 128, 512}) add("BM_BattleDraw", BM_BattleDraw)->Arg(n)->Iterations(framesFor(n) / 4);
     for (int n : {8, 512}) add("BM_BattleEnd", BM_BattleEnd)->Arg(n)->Iterations(3);
-    benchmark::RunSpecifiedBenchmarks();
+    // A filter that matches nothing is a mistake in the run, not a pass.
+    const bool ran = benchmark::RunSpecifiedBenchmarks() > 0;
     benchmark::Shutdown();
-    return 0;
+    return ran && !g_failed ? 0 : 1;
 }
