@@ -1,7 +1,7 @@
 // Battle frames on a busy level (moving hazards, a scripted charge, knock-outs, coins, each
 // battle played to its overlay), each figure beside its floor:
-// - the frame headless against a bare Box2D world given the game world's exact bodies and
-//   state before each step: (frame - floor) / floor;
+// - the frame headless against a bare Box2D world given the game world's exact state just
+//   before the game's step (see FloorProbe.h): (frame - floor) / floor;
 // - the drawing of the same frames offscreen;
 // - the frames in which a battle ends and in which it is left;
 // - the first battle of the process against the second.
@@ -11,6 +11,7 @@
 
 #include "BareWorld.h"
 #include "BattleBench.h"
+#include "FloorProbe.h"
 #include "engine/RenderCacheNode.h"
 
 namespace {
@@ -36,24 +37,29 @@ void BM_BattleFrame(benchmark::State& state) {
     if (!battle.ready()) return fail(state, "the headless engine or the database did not start");
     GameScene* game = battle.start(enemies);
     bench::BareWorld floor;
+    bench::FloorProbe* probe = bench::FloorProbe::attach(game, &floor);
     std::vector<double> frames, floors;
-    double enemyFrames = 0, bodyFrames = 0;
+    double enemyFrames = 0, bodyFrames = 0, moveFrames = 0, contactFrames = 0;
     int framesInBattle = 0, battles = 1;
     for (auto _ : state) {
         battle.scriptedTouches();
-        floor.copyFrom(*game->world);
-        const double floorMicros = floor.step(bench::Frame);
+        probe->expectFrame();
         const auto begin = std::chrono::steady_clock::now();
         engine::Runtime::stepFrame(bench::Frame);
-        const double frame = bench::microsSince(begin);
+        const double frame = bench::microsSince(begin) - probe->probeMicros();
+        if (!probe->ran()) return fail(state, "the floor was not stepped in the frame");
+        if (!probe->matched()) return fail(state, "the floor's broad-phase moves or contacts differ from the game world's");
         state.SetIterationTime(frame / 1e6);
         frames.push_back(frame);
-        floors.push_back(floorMicros);
+        floors.push_back(probe->floorMicros());
         enemyFrames += double(game->enemies.size());
         bodyFrames += double(game->world->GetBodyCount());
+        moveFrames += probe->moves();
+        contactFrames += probe->contacts();
         if (battle.over() || ++framesInBattle == LongestBattle) {
             state.PauseTiming();
             game = battle.start(enemies);
+            probe = bench::FloorProbe::attach(game, &floor);
             framesInBattle = 0;
             ++battles;
             state.ResumeTiming();
@@ -67,6 +73,8 @@ void BM_BattleFrame(benchmark::State& state) {
     state.counters["frame_per_enemy_us"] = frame / double(enemies);
     state.counters["enemies_mean"] = enemyFrames / n;
     state.counters["bodies_mean"] = bodyFrames / n;
+    state.counters["moves_mean"] = moveFrames / n;
+    state.counters["contacts_mean"] = contactFrames / n;
     state.counters["battles"] = battles;
 }
 
