@@ -3,6 +3,7 @@
 // packaged database, busy levels of any size, and a script of charges played through the
 // engine's touch dispatch.
 
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -36,6 +37,30 @@ constexpr int ChargeFrames = 40;
 
 inline double microsSince(std::chrono::steady_clock::time_point begin) {
     return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - begin).count();
+}
+
+/// Processor time of the whole process (every thread), in microseconds.
+inline double processCpuMicros() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e6 + double(now.tv_nsec) * 1e-3;
+}
+
+/// One frame's wall time and the processor time the process spent in it (drawing threads
+/// and decoding threads included), in microseconds.
+struct FrameTime {
+    double wall = 0;
+    double cpu = 0;
+};
+
+inline FrameTime timedFrame(float dt) {
+    const double cpu = processCpuMicros();
+    const auto begin = std::chrono::steady_clock::now();
+    engine::Runtime::stepFrame(dt);
+    FrameTime time;
+    time.wall = microsSince(begin);
+    time.cpu = processCpuMicros() - cpu;
+    return time;
 }
 
 inline double median(std::vector<double> values) {

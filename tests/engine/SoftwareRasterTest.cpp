@@ -6,11 +6,16 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstring>
+#include <future>
+#include <thread>
 #include <string>
 #include <vector>
 
+#include "backend/soft/LateRelease.h"
 #include "backend/soft/MipChain.h"
 #include "backend/soft/PixelRuns.h"
 #include "backend/soft/QuadSpans.h"
@@ -264,4 +269,42 @@ TEST(SoftwareRendererTest, OnlyAPictureCoveringTheWholeOutputHidesWhatWasDrawnBe
         SDL_FreeSurface(frame);
     }
     picture->release();
+}
+
+TEST(LateReleaseTest, WhatItTakesIsDroppedOnItsOwnThreadAndAllOfItBeforeItStops) {
+    std::promise<std::thread::id> droppedOn;
+    std::future<std::thread::id> dropped = droppedOn.get_future();
+    std::atomic<int> drops{0};
+    {
+        LateRelease release;
+        release.release(std::shared_ptr<void>(new int(1), [&](void* p) {
+            delete static_cast<int*>(p);
+            droppedOn.set_value(std::this_thread::get_id());
+        }));
+        ASSERT_EQ(dropped.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+        EXPECT_NE(dropped.get(), std::this_thread::get_id());
+        for (int i = 0; i < 200; ++i)
+            release.release(std::shared_ptr<void>(new int(i), [&](void* p) {
+                delete static_cast<int*>(p);
+                ++drops;
+            }));
+    }
+    EXPECT_EQ(drops.load(), 200);
+}
+
+// A large target's pixels go to the renderer's releasing thread, which the target keeps:
+// it may be dropped after the renderer has gone.
+TEST(SoftwareRendererTest, ALargeTargetMayOutliveItsRenderer) {
+    SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+    std::unique_ptr<RenderTarget> target;
+    {
+        SoftwareRenderer renderer(frame, 2);
+        target = renderer.createTarget(1024, 1024);
+        ASSERT_NE(target, nullptr);
+        renderer.beginTarget(*target, Vec2(), Color4B(10, 20, 30, 255));
+        renderer.endTarget();
+        EXPECT_TRUE(target->belongsTo(renderer));
+    }
+    target.reset();
+    SDL_FreeSurface(frame);
 }
