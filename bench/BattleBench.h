@@ -106,6 +106,9 @@ public:
     GameScene* build(int enemies) {
         std::ofstream(m_dir + std::to_string(BusyLevelNumber) + ".txt") << busylevel::text(enemies);
         SettingsKeys::setInt(SettingsKeys::CurrentLevel, BusyLevelNumber);
+        // The first push of a process goes its own way; every battle here plays as a
+        // player's later battles do, whatever ran before it in the process.
+        firstPushDone = true;
         engine::Scene* scene = GameScene::createScene();
         engine::Director* director = engine::Director::getInstance();
         if (director->getRunningScene())
