@@ -1,7 +1,7 @@
 // Battle frames on a busy level (moving hazards, a scripted charge, knock-outs, coins, each
 // battle played to its overlay), each figure beside its floor:
 // - the frame headless against a bare Box2D world given the game world's exact state just
-//   before the game's step (see FloorProbe.h): (frame - floor) / floor;
+//   before the game's step (see FloorProbe.h), in alternate frames: (frame - floor) / floor;
 // - the drawing of the same frames offscreen, wall time beside the process's processor time;
 // - the frames in which a battle ends and in which it is left, headless and drawn;
 // - the first battle of the process against the second.
@@ -41,21 +41,27 @@ void BM_BattleFrame(benchmark::State& state) {
     std::vector<double> frames, floors;
     double enemyFrames = 0, bodyFrames = 0, moveFrames = 0, contactFrames = 0;
     int framesInBattle = 0, battles = 1;
+    long frameNumber = 0;
     for (auto _ : state) {
         battle.scriptedTouches();
-        probe->expectFrame();
+        const bool floorFrame = frameNumber++ % 2 == 0;
+        probe->expectFrame(floorFrame);
         const auto begin = std::chrono::steady_clock::now();
         engine::Runtime::stepFrame(bench::Frame);
         const double frame = bench::microsSince(begin) - probe->probeMicros();
-        if (!probe->ran()) return fail(state, "the floor was not stepped in the frame");
-        if (!probe->matched()) return fail(state, "the floor's broad-phase moves or contacts differ from the game world's");
+        if (!probe->ran()) return fail(state, "the floor's probe did not run in the frame");
         state.SetIterationTime(frame / 1e6);
-        frames.push_back(frame);
-        floors.push_back(probe->floorMicros());
+        if (floorFrame) {
+            if (!probe->matched())
+                return fail(state, "the floor's broad-phase moves or contacts differ from the game world's");
+            floors.push_back(probe->floorMicros());
+            moveFrames += probe->moves();
+            contactFrames += probe->contacts();
+        } else {
+            frames.push_back(frame);
+        }
         enemyFrames += double(game->enemies.size());
         bodyFrames += double(game->world->GetBodyCount());
-        moveFrames += probe->moves();
-        contactFrames += probe->contacts();
         if (battle.over() || ++framesInBattle == LongestBattle) {
             state.PauseTiming();
             game = battle.start(enemies);
@@ -66,15 +72,15 @@ void BM_BattleFrame(benchmark::State& state) {
         }
     }
     const double frame = bench::median(frames), bare = bench::median(floors);
-    const double n = double(frames.size());
+    const double n = double(frames.size() + floors.size());
     state.counters["frame_us"] = frame;
     state.counters["floor_us"] = bare;
     state.counters["over_floor"] = bare > 0 ? (frame - bare) / bare : 0;
     state.counters["frame_per_enemy_us"] = frame / double(enemies);
     state.counters["enemies_mean"] = enemyFrames / n;
     state.counters["bodies_mean"] = bodyFrames / n;
-    state.counters["moves_mean"] = moveFrames / n;
-    state.counters["contacts_mean"] = contactFrames / n;
+    state.counters["moves_mean"] = moveFrames / double(floors.size());
+    state.counters["contacts_mean"] = contactFrames / double(floors.size());
     state.counters["battles"] = battles;
 }
 
