@@ -3,6 +3,7 @@
 // packaged database, busy levels of any size, and a script of charges played through the
 // engine's touch dispatch.
 
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "Ball.h"
+#include "BattleSeed.h"
 #include "BusyLevel.h"
 #include "Coin.h"
 #include "GameScene.h"
@@ -35,6 +37,30 @@ constexpr int ChargeFrames = 40;
 
 inline double microsSince(std::chrono::steady_clock::time_point begin) {
     return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - begin).count();
+}
+
+/// Processor time of the whole process (every thread), in microseconds.
+inline double processCpuMicros() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e6 + double(now.tv_nsec) * 1e-3;
+}
+
+/// One frame's wall time and the processor time the process spent in it (drawing threads
+/// and decoding threads included), in microseconds.
+struct FrameTime {
+    double wall = 0;
+    double cpu = 0;
+};
+
+inline FrameTime timedFrame(float dt) {
+    const double cpu = processCpuMicros();
+    const auto begin = std::chrono::steady_clock::now();
+    engine::Runtime::stepFrame(dt);
+    FrameTime time;
+    time.wall = microsSince(begin);
+    time.cpu = processCpuMicros() - cpu;
+    return time;
 }
 
 inline double median(std::vector<double> values) {
@@ -65,8 +91,11 @@ public:
         m_ready = SQLiteDB::sharedSQLiteDB()->Open("db.db");
         // Past the tutorial and its first loss: no tutorial tip or write at a battle's end.
         SceneManager::getInstance()->setTeachingMode(15);
+        // The same draws in every run, the level's own set-up included.
+        BattleSeed::fix(12345);
     }
     ~BenchBattle() {
+        BattleSeed::release();
         engine::Runtime::shutdown();
         std::error_code ec;
         std::filesystem::remove_all(m_dir, ec);
@@ -77,6 +106,9 @@ public:
     GameScene* build(int enemies) {
         std::ofstream(m_dir + std::to_string(BusyLevelNumber) + ".txt") << busylevel::text(enemies);
         SettingsKeys::setInt(SettingsKeys::CurrentLevel, BusyLevelNumber);
+        // The first push of a process goes its own way; every battle here plays as a
+        // player's later battles do, whatever ran before it in the process.
+        firstPushDone = true;
         engine::Scene* scene = GameScene::createScene();
         engine::Director* director = engine::Director::getInstance();
         if (director->getRunningScene())
@@ -84,8 +116,6 @@ public:
         else
             director->runWithScene(scene);
         m_game = static_cast<GameScene*>(scene->getChildByTag(GameScene::SceneTag));
-        // The same draws in every run.
-        srand48(12345);
         m_frame = 0;
         m_enemies = enemies;
         return m_game;

@@ -20,6 +20,8 @@ set(ENGINE_SERVICES_SOURCES
   src/backend/soft/PixelRuns.cpp
   src/backend/soft/MipChain.cpp
   src/backend/soft/BandWorkers.cpp
+  src/backend/soft/LateRelease.cpp
+  src/backend/soft/TargetPixels.cpp
   src/backend/sdl/OffscreenBackend.cpp
   src/backend/sdl/WindowBackend.cpp
 )

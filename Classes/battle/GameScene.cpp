@@ -163,7 +163,7 @@ bool GameScene::init() {
     }
 
     engine::log("w %d  h: %d ", reader->mapWidth, reader->mapHeight);
-    MapRect::lazyInit(reader->mapWidth, reader->mapHeight);
+    MapRect::resize(reader->mapWidth, reader->mapHeight);
     current_friction = reader->frictionKind;
     insectTable = SceneManager::getInstance()->getInsectInfo();
     skillTable = SceneManager::getInstance()->getSkillInfo();

@@ -6,6 +6,10 @@ engine::Rect MapRect::s_MapRect;
 
 void MapRect::lazyInit(int w, int h) {
     if (s_MapRect.size.width != 0.f || s_MapRect.size.height != 0.f) return;
+    resize(w, h);
+}
+
+void MapRect::resize(int w, int h) {
     s_MapRect.origin = engine::Director::getInstance()->getVisibleOrigin();
     s_MapRect.size = engine::Size(static_cast<float>(w), static_cast<float>(h));
 }

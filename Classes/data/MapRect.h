@@ -1,6 +1,6 @@
 #pragma once
-// The battle map's rectangle in screen coordinates, fixed once per process by the first
-// battle's level size, and the points on its edges the battle aims at.
+// The battle map's rectangle in screen coordinates, sized by each battle from its level file,
+// and the points on its edges the battle aims at.
 
 #include "engine/Types.h"
 
@@ -8,6 +8,9 @@ class MapRect {
 public:
     // Sets the rectangle only while it is still unset (width and height both 0).
     static void lazyInit(int w, int h);
+    // Sets the rectangle to a battle's map size, whatever an earlier battle left in it: a
+    // battle must not play on the arena of the one before.
+    static void resize(int w, int h);
     static engine::Rect getMapRect();
     static engine::Vec2 left();
     static engine::Vec2 right();

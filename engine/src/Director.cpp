@@ -1,5 +1,7 @@
 #include "engine/Director.h"
 
+#include <time.h>
+
 #include <algorithm>
 #include <chrono>
 
@@ -18,6 +20,12 @@
 namespace engine {
 
 namespace {
+
+double processCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+}
 
 const Size kDefaultSize(960.f, 640.f);
 
@@ -128,9 +136,11 @@ void Director::drawScene() {
 void Director::render() {
     if (!m_renderer) return;
     const auto begin = std::chrono::steady_clock::now();
+    const double cpuBegin = processCpuSeconds();
     m_renderer->beginFrame(Color4B(0, 0, 0, 255));
     if (m_runningScene) m_runningScene->visit(*m_renderer, AffineTransform::IDENTITY, 255);
     m_renderer->endFrame();
+    m_lastDrawCpuSeconds = processCpuSeconds() - cpuBegin;
     m_lastDrawSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
 }
 

@@ -6,17 +6,23 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstring>
+#include <future>
+#include <thread>
 #include <string>
 #include <vector>
 
+#include "backend/soft/LateRelease.h"
 #include "backend/soft/MipChain.h"
 #include "backend/soft/PixelRuns.h"
 #include "backend/soft/QuadSpans.h"
 #include "PictureDecoder.h"
 #include "TextureImpl.h"
 #include "backend/soft/SoftwareRenderer.h"
+#include "backend/soft/TargetPixels.h"
 #include "engine/Texture.h"
 
 using namespace engine;
@@ -264,4 +270,66 @@ TEST(SoftwareRendererTest, OnlyAPictureCoveringTheWholeOutputHidesWhatWasDrawnBe
         SDL_FreeSurface(frame);
     }
     picture->release();
+}
+
+TEST(LateReleaseTest, WhatItTakesIsDroppedOnItsOwnThreadAndAllOfItBeforeItStops) {
+    std::promise<std::thread::id> droppedOn;
+    std::future<std::thread::id> dropped = droppedOn.get_future();
+    std::atomic<int> drops{0};
+    {
+        LateRelease release;
+        release.release(std::shared_ptr<void>(new int(1), [&](void* p) {
+            delete static_cast<int*>(p);
+            droppedOn.set_value(std::this_thread::get_id());
+        }));
+        ASSERT_EQ(dropped.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+        EXPECT_NE(dropped.get(), std::this_thread::get_id());
+        for (int i = 0; i < 200; ++i)
+            release.release(std::shared_ptr<void>(new int(i), [&](void* p) {
+                delete static_cast<int*>(p);
+                ++drops;
+            }));
+    }
+    EXPECT_EQ(drops.load(), 200);
+}
+
+TEST(TargetPixelsTest, ALargeBlockGivenBackServesTheNextTargetOfItsSize) {
+    TargetPixels store;
+    constexpr std::size_t Floor = 2048 * 1280;
+    TargetPixels::Block first = store.take(Floor);
+    uint32_t* memory = first.get();
+    store.give(std::move(first), Floor);
+    TargetPixels::Block second = store.take(Floor);
+    EXPECT_EQ(second.get(), memory);
+    // Taken, it is no longer kept: the next block of that size is another.
+    TargetPixels::Block third = store.take(Floor);
+    EXPECT_NE(third.get(), memory);
+}
+
+// A target made from the pixels of one dropped before shows only what is drawn into it;
+// the store is shared with the targets, which may be dropped after the renderer has gone.
+TEST(SoftwareRendererTest, ATargetInAnEarlierTargetsPixelsShowsOnlyItsOwnDrawing) {
+    SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+    std::unique_ptr<RenderTarget> later;
+    {
+        SoftwareRenderer renderer(frame, 2);
+        const Vec2 whole[4] = {Vec2(0.f, 0.f), Vec2(64.f, 0.f), Vec2(64.f, 64.f), Vec2(0.f, 64.f)};
+        std::unique_ptr<RenderTarget> earlier = renderer.createTarget(1024, 1024);
+        ASSERT_NE(earlier, nullptr);
+        renderer.beginTarget(*earlier, Vec2(), Color4B(200, 0, 0, 255));
+        renderer.fillQuad(whole, Color4B(250, 10, 10, 255));
+        renderer.endTarget();
+        earlier.reset();
+        later = renderer.createTarget(1024, 1024);
+        ASSERT_NE(later, nullptr);
+        renderer.beginFrame(Color4B(0, 0, 0, 255));
+        renderer.beginTarget(*later, Vec2(), Color4B(0, 0, 255, 255));
+        renderer.endTarget();
+        renderer.drawTarget(*later, whole, Color4B(255, 255, 255, 255), true);
+        renderer.endFrame();
+        const auto* pixels = static_cast<const uint32_t*>(frame->pixels);
+        for (int i = 0; i < 64 * 64; ++i) ASSERT_EQ(pixels[i] & 0xffffffu, 0x0000ffu) << "pixel " << i;
+    }
+    later.reset();
+    SDL_FreeSurface(frame);
 }

@@ -66,23 +66,6 @@ TEST_F(GameSceneTest, ArenaBoundaryOfASmallMap) {
     EXPECT_TRUE(hasBox(boxes, 32.2f, 0, 1, 30));
 }
 
-// The first battle of the process fixes the map rectangle: a later, larger level keeps the
-// first one's arena.
-TEST_F(GameSceneTest, ASecondBattleKeepsTheFirstMapRectangle) {
-    start(60, sizedLevel(960, 640, 2, {}, {}, {hero(480, 320), enemy(1, 200, 200)}));
-    std::ofstream(m_dataDir + "63.txt") << sizedLevel(1920, 1280, 2, {}, {}, {hero(480, 320), enemy(1, 200, 200)});
-    SettingsKeys::setInt(SettingsKeys::CurrentLevel, 63);
-    engine::Scene* scene = GameScene::createScene();
-    engine::Director::getInstance()->replaceScene(scene);
-    frames(1);
-    game = static_cast<GameScene*>(scene->getChildByTag(GameScene::SceneTag));
-    ASSERT_NE(game, nullptr);
-    ASSERT_EQ(game->levelNumber, 63);
-    std::vector<b2Body*> boxes = boundaryBodies();
-    EXPECT_TRUE(hasBox(boxes, 0, 22.2f, 30, 1));
-    EXPECT_TRUE(hasBox(boxes, 32.2f, 0, 1, 30));
-}
-
 // An enemy that starts on the boundary is knocked out by the first physics step, but only the
 // first frame of play removes it, with its ghost.
 TEST_F(GameSceneTest, KnockedOutDuringTheCountdownGoesAtTheFirstFrameOfPlay) {

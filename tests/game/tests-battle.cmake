@@ -3,4 +3,5 @@ ia_add_gtest(GameBattleTests
     game/GameSceneTest.cpp
     game/BattleOverlayTest.cpp
     game/BattleLongRunTest.cpp
+    game/BattleAfterBattleTest.cpp
   LIBS game)

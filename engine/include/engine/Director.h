@@ -64,6 +64,9 @@ public:
     unsigned getTotalFrames() const { return m_totalFrames; }
     /// Seconds the last frame spent drawing (0 headless); for benchmarks and profiling.
     double getLastDrawSeconds() const { return m_lastDrawSeconds; }
+    /// Processor seconds the whole process spent while the last frame drew (the drawing
+    /// threads included); for benchmarks and profiling.
+    double getLastDrawCpuSeconds() const { return m_lastDrawCpuSeconds; }
     /// Seconds since the last frame, as handed to the last mainLoop.
     float getDeltaTime() const { return m_deltaTime; }
 
@@ -103,6 +106,7 @@ private:
     bool m_ended = false;
     unsigned m_totalFrames = 0;
     double m_lastDrawSeconds = 0.0;
+    double m_lastDrawCpuSeconds = 0.0;
     float m_deltaTime = 0.f;
 };
 

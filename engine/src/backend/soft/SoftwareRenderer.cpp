@@ -17,17 +17,21 @@ namespace {
 
 uint32_t premultiplied(const Color4B& c) { return soft::premultiply(c.r, c.g, c.b, c.a); }
 
-// An offscreen picture in the renderer's own pixels.
+// An offscreen picture in the renderer's own pixels, which come from and go back to the
+// renderer's store of them (it keeps a large block for the next target of its size).
 class SoftTarget : public RenderTarget {
 public:
-    SoftTarget(const SoftwareRenderer& owner, std::weak_ptr<int> alive, int w, int h)
+    SoftTarget(const SoftwareRenderer& owner, std::weak_ptr<int> alive, std::shared_ptr<soft::TargetPixels> store,
+               int w, int h)
         : m_owner(&owner),
           m_alive(std::move(alive)),
+          m_store(std::move(store)),
           // Left unset: the clear that begins every drawing into it touches each page first,
           // spread over the bands' threads (a large floor is thousands of pages).
-          m_pixels(new uint32_t[std::size_t(w) * std::size_t(h)]),
+          m_pixels(m_store->take(std::size_t(w) * std::size_t(h))),
           m_width(w),
           m_height(h) {}
+    ~SoftTarget() override { m_store->give(std::move(m_pixels), std::size_t(m_width) * std::size_t(m_height)); }
     bool belongsTo(const Renderer& renderer) const override { return &renderer == m_owner && !m_alive.expired(); }
     int pixelsWide() const override { return m_width; }
     int pixelsHigh() const override { return m_height; }
@@ -37,7 +41,8 @@ public:
 private:
     const SoftwareRenderer* m_owner;
     std::weak_ptr<int> m_alive;
-    std::unique_ptr<uint32_t[]> m_pixels;
+    std::shared_ptr<soft::TargetPixels> m_store;
+    soft::TargetPixels::Block m_pixels;
     int m_width;
     int m_height;
 };
@@ -190,7 +195,7 @@ std::unique_ptr<RenderTarget> SoftwareRenderer::createTarget(int pixelsWide, int
     // Beyond this a floor would be better drawn as it is than kept as a picture.
     constexpr int Largest = 8192;
     if (pixelsWide <= 0 || pixelsHigh <= 0 || pixelsWide > Largest || pixelsHigh > Largest) return nullptr;
-    return std::make_unique<SoftTarget>(*this, m_alive, pixelsWide, pixelsHigh);
+    return std::make_unique<SoftTarget>(*this, m_alive, m_targetPixels, pixelsWide, pixelsHigh);
 }
 
 void SoftwareRenderer::beginTarget(RenderTarget& target, const Vec2& origin, const Color4B& clearColor) {

@@ -13,6 +13,7 @@
 #include "Renderer.h"
 #include "backend/PixelSpace.h"
 #include "backend/soft/BandWorkers.h"
+#include "backend/soft/TargetPixels.h"
 #include "backend/soft/SpanPainter.h"
 
 namespace engine {
@@ -85,6 +86,9 @@ private:
     soft::BandWorkers m_workers;
     // Expires with this renderer, so that its targets know it went.
     std::shared_ptr<int> m_alive = std::make_shared<int>(0);
+    // Where targets' pixels come from and go back to; shared with them, as a target may
+    // outlive the renderer.
+    std::shared_ptr<soft::TargetPixels> m_targetPixels = std::make_shared<soft::TargetPixels>();
     bool m_finishedFrame = false;
 };
 
