@@ -3,8 +3,10 @@
 // the target is below 5 ms each, the first of its kind included.
 //
 // Every benchmark starts the game as a player does: the launch, then the home screen idling
-// for a second, then the screen below the one measured when there is one (the map below the
-// pre-game panel, the roster below the skill panel, the map below the top bar's panels). The
+// for a second (its frames run the game's own warm-up, which decodes the menu screens'
+// pictures ahead), then the screen below the one measured when there is one (the map below
+// the pre-game panel, the roster below the skill panel, the map below the top bar's panels).
+// "home_frame_max_ms" is the longest of those home frames, headless. The
 // counter "first_ms" is the first build of that screen in the process; it is a fresh figure
 // only when the benchmark runs alone in its process (each has a test of its own that runs it
 // so). To add a screen, add a case to screenCases() and its name to bench-menus.cmake.

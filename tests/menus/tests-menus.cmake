@@ -6,6 +6,7 @@ ia_add_gtest(MenuTests
     menus/LevelScreenshotTest.cpp
     menus/ScreenLoopTest.cpp
     menus/UISceneTest.cpp
+    menus/MenuWarmUpTest.cpp
   LIBS game)
 ia_add_gtest(RosterShopTests
   SOURCES
