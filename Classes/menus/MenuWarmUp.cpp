@@ -71,10 +71,18 @@ constexpr const char* Key = "menuWarmUp";
 
 class WarmUp {
 public:
-    // One step a frame; false once there is nothing left to do.
+    // One step a frame: a layout's pictures, a screen's other pictures or a font; false once
+    // there is nothing left to do.
     bool step() {
         if (m_screen < screens().size()) {
-            queuePictures(screens()[m_screen++]);
+            const ScreenParts& parts = screens()[m_screen];
+            if (m_layout < parts.layouts.size()) {
+                queueLayout(parts.layouts[m_layout++]);
+            } else {
+                queueCodePictures(parts);
+                ++m_screen;
+                m_layout = 0;
+            }
             return true;
         }
         if (m_font < m_fonts.size()) {
@@ -85,22 +93,24 @@ public:
     }
 
 private:
-    void queuePictures(const ScreenParts& parts) {
+    void queueLayout(const char* layout) {
+        engine::ui::LayoutFiles files = engine::ui::layoutFiles(layout);
+        engine::TextureCache::getInstance()->preloadImages(files.pictures);
+        for (const std::string& font : files.fonts)
+            if (std::find(m_fonts.begin(), m_fonts.end(), font) == m_fonts.end()) m_fonts.push_back(font);
+    }
+
+    static void queueCodePictures(const ScreenParts& parts) {
         std::vector<std::string> pictures(parts.pictures.begin(), parts.pictures.end());
         if (parts.dataPictures) {
             std::vector<std::string> fromData = parts.dataPictures();
             pictures.insert(pictures.end(), fromData.begin(), fromData.end());
         }
-        for (const char* layout : parts.layouts) {
-            engine::ui::LayoutFiles files = engine::ui::layoutFiles(layout);
-            pictures.insert(pictures.end(), files.pictures.begin(), files.pictures.end());
-            for (const std::string& font : files.fonts)
-                if (std::find(m_fonts.begin(), m_fonts.end(), font) == m_fonts.end()) m_fonts.push_back(font);
-        }
         engine::TextureCache::getInstance()->preloadImages(pictures);
     }
 
     std::size_t m_screen = 0;
+    std::size_t m_layout = 0;
     std::size_t m_font = 0;
     std::vector<std::string> m_fonts;
 };
