@@ -15,24 +15,24 @@ using Json = nlohmann::json;
 // As deep as the reader goes.
 constexpr int kMaxDepth = 64;
 
-void addOnce(std::vector<std::string>& names, const Json& spec, const char* field) {
-    auto found = spec.find(field);
-    if (found == spec.end() || !found->is_string()) return;
+void addOnce(std::vector<std::string>& names, const Json& widget, const char* field) {
+    auto found = widget.find(field);
+    if (found == widget.end() || !found->is_string()) return;
     const std::string& name = found->get_ref<const std::string&>();
     if (!name.empty() && std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
 }
 
-void collect(const Json& spec, int depth, LayoutFiles& files) {
-    if (!spec.is_object() || depth > kMaxDepth) return;
-    auto resType = spec.find("resType");
-    const bool fromSheet = resType != spec.end() && resType->is_string() && *resType == "plist";
+void collect(const Json& widget, int depth, LayoutFiles& files) {
+    if (!widget.is_object() || depth > kMaxDepth) return;
+    auto resType = widget.find("resType");
+    const bool fromSheet = resType != widget.end() && resType->is_string() && *resType == "plist";
     if (!fromSheet) {
         for (const char* field : {"backgroundImage", "image", "normal", "pressed", "disabled"})
-            addOnce(files.pictures, spec, field);
+            addOnce(files.pictures, widget, field);
     }
-    for (const char* field : {"font", "titleFont"}) addOnce(files.fonts, spec, field);
-    auto children = spec.find("children");
-    if (children == spec.end() || !children->is_array()) return;
+    for (const char* field : {"font", "titleFont"}) addOnce(files.fonts, widget, field);
+    auto children = widget.find("children");
+    if (children == widget.end() || !children->is_array()) return;
     for (const Json& child : *children) collect(child, depth + 1, files);
 }
 
