@@ -4,6 +4,7 @@ set(ENGINE_UI_SOURCES
   src/ui/ImageDraw.cpp
   src/ui/ImageView.cpp
   src/ui/Layout.cpp
+  src/ui/LayoutFiles.cpp
   src/ui/LayoutReader.cpp
   src/ui/LoadingBar.cpp
   src/ui/Scale9Image.cpp

@@ -246,12 +246,22 @@ int SceneManager::getSkillActiveLevel(int skillId) const {
 bool SceneManager::upgradeInsectValue(int insectId, const std::string& column) {
     for (SInsectInfo& record : insectInfoTable) {
         if (record.insectId != insectId) continue;
-        int* field = insectColumn(record, column);
-        if (!field) return false;
-        // Every row with the id takes the first one's value plus one.
-        return ProgressWrite().setInsectValue(insectId, column, *field + 1).commit();
+        // Only the fixed column names reach the statement text.
+        if (!insectColumn(record, column)) return false;
+        // Each row with the id goes up by one from its own value.
+        const std::string sql = "update insectInfo set " + column + "=" + column + "+1 where insectId=?";
+        const std::string what = "insect " + std::to_string(insectId) + " " + column;
+        return ProgressWrite()
+            .statement(what, sql, {std::to_string(insectId)}, [this, insectId, column] { raiseInsectRows(insectId, column); })
+            .commit();
     }
     return false;
+}
+
+void SceneManager::raiseInsectRows(int insectId, const std::string& column) {
+    for (SInsectInfo& record : insectInfoTable)
+        if (record.insectId == insectId)
+            if (int* field = insectColumn(record, column)) ++*field;
 }
 
 engine::ui::Widget* SceneManager::openAlertPanel(int kind, int tag, const char* getMorePicture) {

@@ -107,8 +107,8 @@ public:
     SSkillInfo getSkillInfoById(int skillId) const;
     SBankInfo getBankInfoById(int itemId) const;
     int getSkillActiveLevel(int skillId) const;
-    // Adds 1 to "gotNum" or "lvSkill1".."lvSkill4" of every record with the id, in memory and
-    // then in the database; any other column changes nothing. False when nothing was stored.
+    // Adds 1 to "gotNum" or "lvSkill1".."lvSkill4" of every record with the id, each from its
+    // own value, in the database and then in memory; any other column changes nothing. False when nothing was stored.
     bool upgradeInsectValue(int insectId, const std::string& column);
 
     // Memory only, for a ProgressWrite whose transaction has landed.
@@ -133,4 +133,6 @@ public:
 
 private:
     SceneManager() = default;
+    // Memory only: the column of every record with the id goes up by one.
+    void raiseInsectRows(int insectId, const std::string& column);
 };

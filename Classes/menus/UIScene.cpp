@@ -5,6 +5,7 @@
 
 #include "LayoutWidget.h"
 #include "MenuTouch.h"
+#include "MenuWarmUp.h"
 #include "ProgressNotice.h"
 #include "SQLiteDB.h"
 #include "ScreenCreate.h"
@@ -77,6 +78,7 @@ bool UIScene::init() {
     MenuTouch::bind(LayoutWidget::find(bottomBar, "BottomBar.json", "copyBtn"), this, &UIScene::menuLevel);
 
     startFlyAnimation(home);
+    MenuWarmUp::startOn(this);
     // Damaged or read-only saved data is told once, on the first home screen.
     std::string notice = SQLiteDB::sharedSQLiteDB()->takeStartupNotice();
     if (!notice.empty()) ProgressNotice::show(this, notice, 8.f);

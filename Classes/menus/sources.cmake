@@ -11,6 +11,7 @@ set(GAME_MENUS_SOURCES
   menus/LotteryScene.cpp
   menus/MenuScreen.cpp
   menus/MenuTouch.cpp
+  menus/MenuWarmUp.cpp
   menus/PanelToggles.cpp
   menus/RoleScene.cpp
   menus/RoleSceneSkills.cpp

@@ -1,6 +1,7 @@
 ia_add_gtest(EngineUiTests
   SOURCES
     engine/ButtonTest.cpp
+    engine/LayoutFilesTest.cpp
     engine/LayoutReaderTest.cpp
     engine/LoadingBarTest.cpp
     engine/Scale9ImageTest.cpp

@@ -131,6 +131,21 @@ TEST_F(SceneManagerTest, UpgradeRaisesEverySlotOfTheIdAndIgnoresForeignColumns) 
     EXPECT_EQ(sqlitetest::one(path(), "select sum(gotNum) from insectInfo"), "6");
 }
 
+TEST_F(SceneManagerTest, UpgradeRaisesEachRowOfTheIdFromItsOwnValue) {
+    SceneManager* manager = load(
+        "insert into insectInfo (insectId, gotNum, lvSkill3) values (4, 7, 0), (5, 1, 1), (4, 2, 5);");
+    ASSERT_TRUE(manager->upgradeInsectValue(4, "gotNum"));
+    ASSERT_TRUE(manager->upgradeInsectValue(4, "lvSkill3"));
+    EXPECT_EQ(manager->getInsectInfo()[0].gotNum, 8);
+    EXPECT_EQ(manager->getInsectInfo()[2].gotNum, 3);
+    EXPECT_EQ(manager->getInsectInfo()[0].lvSkill3, 1);
+    EXPECT_EQ(manager->getInsectInfo()[2].lvSkill3, 6);
+    EXPECT_EQ(manager->getInsectInfo()[1].gotNum, 1);
+    EXPECT_EQ(sqlitetest::one(path(), "select group_concat(gotNum || '/' || lvSkill3) from insectInfo where insectId=4"),
+              "8/1,3/6");
+    EXPECT_EQ(sqlitetest::one(path(), "select gotNum || '/' || lvSkill3 from insectInfo where insectId=5"), "1/1");
+}
+
 TEST_F(SceneManagerTest, WithoutADatabaseEveryTableStaysEmpty) {
     // No packaged seed is found here, so nothing can take the damaged file's place.
     sqlitetest::writeBytes(path(), "garbage, not a database");

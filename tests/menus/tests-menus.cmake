@@ -7,6 +7,7 @@ ia_add_gtest(MenuTests
     menus/ScreenLoopTest.cpp
     menus/UISceneTest.cpp
     menus/ProgressNoticeTest.cpp
+    menus/MenuWarmUpTest.cpp
   LIBS game)
 ia_add_gtest(RosterShopTests
   SOURCES

@@ -59,6 +59,8 @@ public:
     /// True while preloaded pictures are still being decoded or wait to be adopted.
     bool hasPendingPreloads() const;
     void removeAllTextures();
+    /// How many pictures the cache holds.
+    std::size_t textureCount() const { return m_textures.size(); }
 
 private:
     std::unordered_map<std::string, Texture*> m_textures;
