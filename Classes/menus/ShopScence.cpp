@@ -130,6 +130,8 @@ void ShopScence::updateBankItem(int itemId) {
             fillItemCard(card, row);
         else
             fillBankCard(card, row);
+        // A row whose stored price or amount is damaged looks dimmed; a press says why.
+        if (engine::ui::Widget* buy = LayoutWidget::find(card, layout, "buyBtn")) buy->setBright(bankRowUsable(row));
     }
 }
 
