@@ -13,8 +13,9 @@ struct SKeyValue {
     std::string value;
 };
 
-// The amounts of the catalogue rows below (costs, cost factors, prices, pack sizes) are
-// CatalogueValue::Unusable when the stored value could not be used as one.
+// The amounts of the catalogue rows below that purchases pay or charge (skill raise and insect
+// level-up cost factors, insect prices, shop prices and pack sizes) are CatalogueValue::Unusable
+// when the stored value could not be used as one.
 struct SSkillInfo {
     int skillId = 0;
     int price = 0;
