@@ -105,8 +105,13 @@ void LevelScene::updateBankItem(int itemId) {
         }
         WidgetText::setImage(card, ItemCardLayout, "payType", itemPayIcon(row.type));
         WidgetText::setLabel(card, ItemCardLayout, "price", row.price);
-        // A row whose stored price is damaged looks dimmed; a press says why.
-        if (engine::ui::Widget* buy = LayoutWidget::find(card, ItemCardLayout, "buyBtn")) buy->setBright(bankRowUsable(row));
+        // A row whose stored price is damaged looks dimmed, without a price; a press says why.
+        engine::ui::Widget* buy = LayoutWidget::find(card, ItemCardLayout, "buyBtn");
+        if (buy && !bankRowUsable(row)) {
+            buy->setBright(false);
+            WidgetText::setShown(card, ItemCardLayout, "price", false);
+            WidgetText::setShown(card, ItemCardLayout, "payType", false);
+        }
     }
 }
 
