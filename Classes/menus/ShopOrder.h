@@ -15,7 +15,7 @@ struct ShopOrder {
     enum class Check { None, Gold, Stone };
 
     Check check = Check::None;
-    // The row's price text read as a decimal integer (atoi rules).
+    // What the press charges: the row's price as read from the database (atoi rules).
     int price = 0;
     // False: the press buys nothing.
     bool buys = false;
