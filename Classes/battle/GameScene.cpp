@@ -7,6 +7,7 @@
 #include "Ball.h"
 #include "BattleOverlay.h"
 #include "BattleSeed.h"
+#include "ChosenInsect.h"
 #include "Coin.h"
 #include "GameOverScene.h"
 #include "GameWinScene.h"
@@ -187,10 +188,6 @@ std::string GameScene::levelProblem(VRN_Reader* reader) const {
     }
     if (players == 0) return "the level has no player line";
     if (players > 1) return "the level has more than one player line";
-    int chosen = SettingsKeys::getInt(SettingsKeys::CurrentInsect);
-    if (chosen < 0 || chosen >= InsectKinds) {
-        return "the chosen insect row " + std::to_string(chosen) + " is not one of 0 to 7";
-    }
     return std::string();
 }
 
@@ -291,7 +288,7 @@ void GameScene::initLevelMap(VRN_Reader* reader) {
     }
 
     int enemyTag = 1;
-    const int chosen = SettingsKeys::getInt(SettingsKeys::CurrentInsect);
+    const int chosen = ChosenInsect::row();
     for (CItemData* item : reader->insectItems) {
         engine::Vec2 position(item->x, item->y);
         Ball* insect = nullptr;

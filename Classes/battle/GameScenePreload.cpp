@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "Ball.h"
-#include "SettingsKeys.h"
+#include "ChosenInsect.h"
 #include "VRN_Reader.h"
 #include "engine/Texture.h"
 #include "engine/ui/TextBMFont.h"
@@ -44,7 +44,7 @@ void GameScene::preloadLevelArt(VRN_Reader* reader) {
     // The insects' sheets first: they are the largest, and the threads start on them while
     // the set-up builds the floor, decoding its small pictures itself.
     std::vector<std::string> files;
-    const int chosen = SettingsKeys::getInt(SettingsKeys::CurrentInsect);
+    const int chosen = ChosenInsect::row();
     for (CItemData* item : reader->insectItems) {
         const bool isPlayer = item->isPlayer == 1;
         const std::vector<std::string> insect =

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -57,8 +58,19 @@ SQLiteField::~SQLiteField() {
     if (kind == SQLiteFieldKindText) delete[] value.s;
 }
 
+namespace {
+
+// A 64-bit value beyond the int range reads as the nearest int, never as its low 32 bits.
+int clampedToInt(int64_t value) {
+    if (value > INT_MAX) return INT_MAX;
+    if (value < INT_MIN) return INT_MIN;
+    return static_cast<int>(value);
+}
+
+}  // namespace
+
 int SQLiteField::intValue() const {
-    return kind == SQLiteFieldKindInteger ? static_cast<int>(static_cast<uint32_t>(value.i)) : 0;
+    return kind == SQLiteFieldKindInteger ? clampedToInt(value.i) : 0;
 }
 
 std::string SQLiteField::stringValue() const {
@@ -237,7 +249,7 @@ SQLiteRow* SQLiteDB::FetchOne(sqlite3_stmt* statement) {
         switch (sqlite3_column_type(statement, i)) {
         case SQLITE_INTEGER:
             // The row fetch keeps the low 32 bits, sign-extended.
-            field = new SQLiteField(static_cast<int64_t>(sqlite3_column_int(statement, i)));
+            field = new SQLiteField(static_cast<int64_t>(sqlite3_column_int64(statement, i)));
             break;
         case SQLITE_FLOAT:
             field = new SQLiteField(sqlite3_column_double(statement, i));
@@ -275,7 +287,7 @@ SQLiteResult* SQLiteDB::FetchRows(const char* sql) {
 }
 
 int SQLiteDB::FetchOneInt(const char* sql) {
-    return static_cast<int>(static_cast<uint32_t>(FetchOneInt64(sql)));
+    return clampedToInt(FetchOneInt64(sql));
 }
 
 int64_t SQLiteDB::FetchOneInt64(const char* sql) {

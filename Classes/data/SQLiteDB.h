@@ -30,7 +30,8 @@ public:
     SQLiteField(const SQLiteField&) = delete;
     SQLiteField& operator=(const SQLiteField&) = delete;
 
-    // Each accessor reads its own kind only and gives its zero value for any other kind.
+    // Each accessor reads its own kind only and gives its zero value for any other kind; an
+    // integer beyond the int range reads as INT_MIN or INT_MAX.
     int intValue() const;
     std::string stringValue() const;
     double doubleValue() const;

@@ -3,12 +3,14 @@
 #include <cmath>
 #include <cstdio>
 
+#include "CatalogueValue.h"
 #include "DecimalText.h"
 #include "GameScene.h"
 #include "ProgressWrite.h"
 #include "SQLiteDB.h"
 #include "ScreenFlow.h"
 #include "SettingsKeys.h"
+#include "ShopOrder.h"
 #include "TableLoad.h"
 #include "engine/Director.h"
 #include "engine/Layer.h"
@@ -32,6 +34,10 @@ using TableLoad::readDouble;
 using TableLoad::readInt;
 using TableLoad::readText;
 
+// Each level-up cost factor at most this: the top level's cost, (28 a + b) x 100, stays
+// within the int range.
+constexpr double kLargestLevelUpFactor = 7e5;
+
 void fillKeyValue(const SQLiteRow& row, SKeyValue& record) {
     record.key = readText(row, "key");
     record.value = readText(row, "value");
@@ -40,8 +46,9 @@ void fillKeyValue(const SQLiteRow& row, SKeyValue& record) {
 void fillSkillInfo(const SQLiteRow& row, SSkillInfo& record) {
     record.skillId = readInt(row, "skillId");
     record.price = readInt(row, "price");
-    record.a = readInt(row, "a");
-    record.b = readInt(row, "b");
+    const CatalogueValue::RowName where{"skillInfo", "skillId", record.skillId};
+    record.a = CatalogueValue::readAmount(row, where, "a");
+    record.b = CatalogueValue::readAmount(row, where, "b");
     record.type = readInt(row, "type");
     record.allowLevel = readInt(row, "allowLevel");
     record.gotNum = readInt(row, "gotNum");
@@ -62,9 +69,10 @@ void fillInsectInfo(const SQLiteRow& row, SInsectInfo& record) {
     record.va = readDouble(row, "va");
     record.fa = readDouble(row, "fa");
     record.friction = readDouble(row, "friction");
-    record.a = readDouble(row, "a");
-    record.b = readDouble(row, "b");
-    record.price = readInt(row, "price");
+    const CatalogueValue::RowName where{"insectInfo", "insectId", record.insectId};
+    record.a = CatalogueValue::readFactor(row, where, "a", kLargestLevelUpFactor);
+    record.b = CatalogueValue::readFactor(row, where, "b", kLargestLevelUpFactor);
+    record.price = CatalogueValue::readAmount(row, where, "price");
     record.skill1 = readInt(row, "skill1");
     record.skill2 = readInt(row, "skill2");
     record.skill3 = readInt(row, "skill3");
@@ -80,10 +88,13 @@ void fillInsectInfo(const SQLiteRow& row, SInsectInfo& record) {
 void fillBankInfo(const SQLiteRow& row, SBankInfo& record) {
     record.itemId = readInt(row, "itemId");
     record.price = readText(row, "price");
-    record.Num = readInt(row, "Num");
     record.type = readInt(row, "type");
     record.itemName = readText(row, "itemName");
     record.desc = readText(row, "desc");
+    const CatalogueValue::RowName where{"bankInfo", "itemId", record.itemId};
+    record.Num = CatalogueValue::readAmount(row, where, "Num");
+    // A money row's price is only shown.
+    if (chargesPrice(record)) record.priceAmount = CatalogueValue::readAmountText(record.price, where, "price");
 }
 
 // The physics stats of an insect row, with the range Box2D and the charge can use.

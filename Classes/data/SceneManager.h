@@ -13,9 +13,13 @@ struct SKeyValue {
     std::string value;
 };
 
+// The amounts of the catalogue rows below that purchases pay or charge (skill raise and insect
+// level-up cost factors, insect prices, shop prices and pack sizes) are CatalogueValue::Unusable
+// when the stored value could not be used as one.
 struct SSkillInfo {
     int skillId = 0;
     int price = 0;
+    // Raise cost factors.
     int a = 0;
     int b = 0;
     int type = 0;
@@ -38,8 +42,10 @@ struct SInsectInfo {
     double va = 0.0;
     double fa = 0.0;
     double friction = 0.0;
+    // Level-up cost factors.
     double a = 0.0;
     double b = 0.0;
+    // In stones.
     int price = 0;
     int skill1 = 0;
     int skill2 = 0;
@@ -62,7 +68,10 @@ enum PayType {
 
 struct SBankInfo {
     int itemId = 0;
+    // As shown on the card.
     std::string price;
+    // What a purchase charges (0 for a row that charges nothing).
+    int priceAmount = 0;
     int Num = 0;
     int type = 0;
     std::string itemName;

@@ -41,6 +41,33 @@ int truncateToInt(float value) {
     return static_cast<int>(value);
 }
 
+// What the battle can use, generous for any level: map sides and positions in pixels, item
+// scales, rotations in degrees, enemy levels. A value beyond its range is clamped to it with
+// one warning, so that no arithmetic of the set-up (sight ranges, the map's boxes, the coins'
+// scatter) leaves the int or float range.
+constexpr int kLargestMapSide = 100000;
+constexpr float kLargestCoordinate = 2.f * kLargestMapSide;
+constexpr float kLargestScale = 100.f;
+constexpr float kLargestTurn = 3600.f;
+constexpr int kLargestEnemyLevel = 999;
+
+template <class Value>
+Value clampedValue(Value value, Value lo, Value hi, int lineNumber, const char* what) {
+    if (value >= lo && value <= hi) return value;
+    Value used = value < lo ? lo : hi;
+    engine::logWarning("level line %d: %s %g is out of %g to %g: %g is used", lineNumber, what, double(value),
+                       double(lo), double(hi), double(used));
+    return used;
+}
+
+void keepInRange(CItemData& item, int lineNumber, bool insect) {
+    item.x = clampedValue(item.x, -kLargestCoordinate, kLargestCoordinate, lineNumber, "x");
+    item.y = clampedValue(item.y, -kLargestCoordinate, kLargestCoordinate, lineNumber, "y");
+    item.rotation = clampedValue(item.rotation, -kLargestTurn, kLargestTurn, lineNumber, "rotation");
+    item.scale = clampedValue(item.scale, 0.f, kLargestScale, lineNumber, "scale");
+    if (insect) item.level = clampedValue(item.level, 0, kLargestEnemyLevel, lineNumber, "level");
+}
+
 // The values of a header line after its label; values the line lacks read as 0.
 std::vector<int> headerValues(const std::string& line, size_t labelWidth, size_t count) {
     std::vector<int> values(count, 0);
@@ -108,7 +135,10 @@ void VRN_Reader::calcString(int lineNumber, const std::string& line) {
         if (line.size() < label) return;
         std::vector<int> v = headerValues(line, label, 4);
         switch (lineNumber) {
-        case 1: mapWidth = v[0]; mapHeight = v[1]; break;
+        case 1:
+            mapWidth = clampedValue(v[0], 0, kLargestMapSide, lineNumber, "map width");
+            mapHeight = clampedValue(v[1], 0, kLargestMapSide, lineNumber, "map height");
+            break;
         case 2: frictionKind = v[0]; break;
         case 3: range3Value = drawInRange(v[0], v[1], true); break;
         case 4: range4Value = drawInRange(v[0], v[1], false); break;
@@ -118,7 +148,7 @@ void VRN_Reader::calcString(int lineNumber, const std::string& line) {
             break;
         case 7: line7Values[0] = v[0]; line7Values[1] = v[1]; break;
         case 8:
-            for (int i = 0; i < 4; ++i) blockSizes[i] = v[i];
+            for (int i = 0; i < 4; ++i) blockSizes[i] = clampedValue(v[i], 0, INT_MAX, lineNumber, "block size");
             break;
         }
         return;
@@ -137,7 +167,9 @@ void VRN_Reader::calcString(int lineNumber, const std::string& line) {
         engine::logWarning("level line %d is too short for an item, skipped", lineNumber);
         return;
     }
-    list->push_back(itemDataWithString(line.substr(kItemLabel), false, list == &insectItems));
+    CItemData* item = itemDataWithString(line.substr(kItemLabel), false, list == &insectItems);
+    keepInRange(*item, lineNumber, list == &insectItems);
+    list->push_back(item);
 }
 
 CItemData* VRN_Reader::itemDataWithString(const std::string& text, bool /*flag*/, bool extended) {

@@ -1,5 +1,8 @@
 #pragma once
-// Reader of the level files: a header of eight lines and four blocks of item lines.
+// Reader of the level files: a header of eight lines and four blocks of item lines. Map
+// sizes (0 to 100000), block sizes (0 and up), positions (within 200000 of the origin), scales
+// (0 to 100), rotations (within 3600 degrees) and insect levels (0 to 999) beyond their range
+// are clamped to it, one warning each.
 
 #include <string>
 #include <vector>

@@ -1,5 +1,7 @@
 set(GAME_DATA_SOURCES
   data/AppDelegate.cpp
+  data/CatalogueValue.cpp
+  data/ChosenInsect.cpp
   data/DataFolderLock.cpp
   data/DatabaseRepair.cpp
   data/MapRect.cpp

@@ -1,5 +1,6 @@
 #include "AchievementScence.h"
 
+#include "CatalogueValue.h"
 #include "CentredPanel.h"
 #include "LayoutWidget.h"
 #include "MenuTouch.h"
@@ -84,14 +85,16 @@ void AchievementScence::updateBankShopItem(engine::ui::Widget* row, int index) {
     setShown(row, "star1", r.gotNum >= 1);
     setShown(row, "star2", r.gotNum >= 2);
     setShown(row, "star3", r.gotNum >= 3);
-    const int rewards[] = {r.award1, r.award2, r.award3};
-    setLabel(row, "money", Achievements::hasTierLeft(r) ? std::to_string(rewards[r.gotNum]) : " ");
+    const int reward = Achievements::reward(r);
+    bool rewardUsable = reward != CatalogueValue::Unusable;
+    setLabel(row, "money", rewardUsable ? std::to_string(reward) : " ");
     if (auto* claim = LayoutWidget::findAs<engine::ui::Button>(row, kRowLayout, "buyBtn")) {
         claim->loadTextureNormal(done ? "wc.png" : "getBtn.png");
         // A row below 0 tiers (not a stored state) is shown but cannot be claimed.
         bool claimable = Achievements::hasTierLeft(r) && reached;
         claim->setEnabled(claimable);
-        claim->setBright(claimable);
+        // A reward whose stored value is damaged looks dimmed; a press says why.
+        claim->setBright(claimable && rewardUsable);
         MenuTouch::bind(claim, this, &AchievementScence::bankBuyClick);
         claim->setTag(index);
         claim->setVisible(true);
@@ -109,6 +112,10 @@ void AchievementScence::bankBuyClick(engine::Ref* sender, Kind type) {
     if (bankItemIndex < 0 || bankItemIndex >= Achievements::Count) return;
     SAchieveMent& row = achievementRows[bankItemIndex];
     if (!Achievements::hasTierLeft(row)) return;
+    if (Achievements::reward(row) == CatalogueValue::Unusable) {
+        ProgressNotice::show(nullptr, CatalogueValue::UnusableNotice);
+        return;
+    }
     if (!Achievements::claim(row, bankItemIndex)) {
         ProgressNotice::show(nullptr);
         return;

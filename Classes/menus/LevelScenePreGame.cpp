@@ -2,6 +2,7 @@
 // start the battle, change the insect or close the panel.
 #include "LevelScene.h"
 
+#include "ChosenInsect.h"
 #include "InsectLook.h"
 #include "LayoutWidget.h"
 #include "MenuTouch.h"
@@ -81,12 +82,8 @@ void LevelScene::updateRole() {
         icons[k]->setVisible(true);
         icons[k]->setPosition(skillIconHome[k]);
     }
-    int r = SettingsKeys::getInt(SettingsKeys::CurrentInsect);
+    int r = ChosenInsect::row();
     if (r == 0) SettingsKeys::setInt(SettingsKeys::CurrentInsect, 0);
-    if (r < 0 || r >= SceneManager::kInsectInfoCapacity) {
-        engine::log("pre-game panel: the chosen insect row %d is not one of 0 to 7", r);
-        return;
-    }
     SInsectInfo& insect = SceneManager::getInstance()->getInsectInfo()[r];
     WidgetText::setLabel(preGamePanel, PreGameLayout, "roleName", InsectLook::displayName(insect));
     WidgetText::setImage(preGamePanel, PreGameLayout, "rolePng", InsectLook::pictureFile(r, insect.gotNum));
@@ -108,6 +105,13 @@ void LevelScene::updateBankItem(int itemId) {
         }
         WidgetText::setImage(card, ItemCardLayout, "payType", itemPayIcon(row.type));
         WidgetText::setLabel(card, ItemCardLayout, "price", row.price);
+        // A row whose stored price is damaged looks dimmed, without a price; a press says why.
+        engine::ui::Widget* buy = LayoutWidget::find(card, ItemCardLayout, "buyBtn");
+        if (buy && !bankRowUsable(row)) {
+            buy->setBright(false);
+            WidgetText::setShown(card, ItemCardLayout, "price", false);
+            WidgetText::setShown(card, ItemCardLayout, "payType", false);
+        }
     }
 }
 

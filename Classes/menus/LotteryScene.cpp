@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "CatalogueValue.h"
 #include "CentredPanel.h"
 #include "LayoutWidget.h"
 #include "LotteryDay.h"
@@ -39,7 +40,7 @@ engine::Scene* runningScene() { return engine::Director::getInstance()->getRunni
 
 void fillPrize(const SQLiteRow& row, SLottery& record) {
     record.lottery_id = TableLoad::readInt(row, "lottery_id");
-    record.lottery_num = TableLoad::readInt(row, "lottery_num");
+    record.lottery_num = CatalogueValue::readAmount(row, {"lottery", "lottery_id", record.lottery_id}, "lottery_num");
     record.lottery_type = TableLoad::readInt(row, "lottery_type");
     record.lottery_rate = TableLoad::readInt(row, "lottery_rate");
     record.lottery_zone = TableLoad::readInt(row, "lottery_zone");
@@ -83,6 +84,7 @@ bool LotteryScene::init() {
     wheelImage = LayoutWidget::findAs<engine::ui::ImageView>(lotteryPanel, kLayout, "lottery");
     updatePackage();
     showCostLook(checkLottery() == SpinModeFree);
+    if (engine::ui::Widget* start = startButton()) start->setBright(prizesUsable());
     return true;
 }
 
@@ -146,8 +148,19 @@ bool LotteryScene::payAndCredit(bool paid, const SLottery* prize) {
     return write.landed();
 }
 
+bool LotteryScene::prizesUsable() const {
+    for (const SLottery& prize : lotteryRows)
+        if (prize.lottery_num == CatalogueValue::Unusable) return false;
+    return true;
+}
+
 void LotteryScene::onBtnCallback(engine::Ref*, Kind type) {
     if (!MenuTouch::ended(type)) return;
+    // Any zone may come up: with one prize damaged the wheel does not turn, and nothing is paid.
+    if (!prizesUsable()) {
+        ProgressNotice::show(nullptr, CatalogueValue::UnusableNotice);
+        return;
+    }
     bool paid = checkLottery() == SpinModePaid;
     if (paid && SceneManager::getInstance()->getIntValue("keldor") < SpinCost) {
         showAlert(AlertLackGoldLottery);

@@ -23,6 +23,7 @@ struct SLottery {
 
     int lottery_id = 0;
     std::string lottery_name;
+    // CatalogueValue::Unusable when the stored amount is damaged.
     int lottery_num = 0;
     // 2: stones; any other value: gold.
     int lottery_type = 0;
@@ -78,6 +79,8 @@ protected:
 private:
     // The prize row of the zone, the one in the highest slot; null when no row names it.
     const SLottery* prizeOfZone(int zone) const;
+    // False when a prize row's stored amount is damaged.
+    bool prizesUsable() const;
     // Pays (when `paid`), credits the prize and uses up the day's free spin in one stored
     // change; a failure is shown on the screen. False when nothing landed.
     bool payAndCredit(bool paid, const SLottery* prize);

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "CatalogueValue.h"
+#include "ChosenInsect.h"
 #include "InsectLook.h"
 #include "LayoutWidget.h"
 #include "ProgressNotice.h"
@@ -135,18 +137,21 @@ void RoleScene::fillCardPrice(engine::Node* card, const SInsectInfo& insect) {
         setPressable(buy, false);
         return;
     }
-    setPressable(buy, true);
-    WidgetText::setShown(buy, kCardLayout, "price", true);
-    WidgetText::setShown(buy, kCardLayout, "payType", true);
     bool owned = insect.gotNum > 0;
     int cost = owned ? RosterPurchase::levelUpCost(insect, insect.gotNum) : insect.price;
+    // A damaged stored price looks dimmed; a press says why nothing is bought.
+    bool usable = cost != CatalogueValue::Unusable;
+    setPressable(buy, true);
+    buy->setBright(usable);
+    WidgetText::setShown(buy, kCardLayout, "price", usable);
+    WidgetText::setShown(buy, kCardLayout, "payType", usable);
     WidgetText::setLabel(buy, kCardLayout, "price", std::to_string(cost));
     WidgetText::setImage(buy, kCardLayout, "payType", owned ? "gold.png" : "stone.png");
 }
 
 void RoleScene::refreshOutFlags() {
     if (!roleList) return;
-    int chosen = SettingsKeys::getInt(SettingsKeys::CurrentInsect);
+    int chosen = ChosenInsect::row();
     for (engine::Node* card : roleList->getChildren()) {
         int row = card->getTag();
         bool owned = row >= 0 && row < SceneManager::kInsectInfoCapacity && insectTable[row].gotNum >= 1;
@@ -174,6 +179,12 @@ void RoleScene::buyAndUpdate(engine::Ref* sender, MenuTouch::Kind kind) {
     int row = rowOf(sender);
     if (row < 0) return;
     const SInsectInfo& insect = insectTable[row];
+    bool owned = insect.gotNum > 0;
+    if (insect.gotNum < RosterPurchase::kTopLevel &&
+        (owned ? RosterPurchase::levelUpCost(insect, insect.gotNum) : insect.price) == CatalogueValue::Unusable) {
+        ProgressNotice::show(nullptr, CatalogueValue::UnusableNotice);
+        return;
+    }
     if (insect.gotNum == 0) {
         if (!checkStone(insect.price)) return;
         if (!RosterPurchase::buyInsect(insect)) {

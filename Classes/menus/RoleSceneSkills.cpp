@@ -2,6 +2,7 @@
 // and its unlock condition or the gold price of its next level.
 #include <string>
 
+#include "CatalogueValue.h"
 #include "InsectLook.h"
 #include "LayoutWidget.h"
 #include "ProgressNotice.h"
@@ -90,13 +91,15 @@ void RoleScene::changeSkillInfo(engine::Ref* sender, MenuTouch::Kind kind) {
     WidgetText::setShown(skillPanel, kLayout, "allowInfo", !active);
     if (!active) WidgetText::setLabel(skillPanel, kLayout, "allowInfo", unlockText(skill));
     if (buy) {
-        // An inactive skill's button stays enabled but takes no touch and looks dimmed.
+        // An inactive skill's button stays enabled but takes no touch and looks dimmed; one
+        // whose stored cost is damaged looks dimmed and says why when pressed.
+        int cost = RosterPurchase::skillRaiseCost(skill, level);
+        bool usable = cost != CatalogueValue::Unusable;
         buy->setTouchEnabled(active);
-        buy->setBright(active);
-        WidgetText::setShown(buy, kLayout, "payType", active);
-        WidgetText::setShown(buy, kLayout, "price", true);
-        WidgetText::setLabel(buy, kLayout, "price",
-                             active ? std::to_string(RosterPurchase::skillRaiseCost(skill, level)) : manager->getKeyValue("unActive"));
+        buy->setBright(active && usable);
+        WidgetText::setShown(buy, kLayout, "payType", active && usable);
+        WidgetText::setShown(buy, kLayout, "price", !active || usable);
+        WidgetText::setLabel(buy, kLayout, "price", active ? std::to_string(cost) : manager->getKeyValue("unActive"));
     }
 }
 
@@ -111,6 +114,10 @@ void RoleScene::updateSkill(engine::Ref* sender, MenuTouch::Kind kind) {
     if (level == 0) return;
     SSkillInfo skill = SceneManager::getInstance()->getSkillInfoById(InsectLook::slotSkill(insect, slot));
     int cost = RosterPurchase::skillRaiseCost(skill, level);
+    if (cost == CatalogueValue::Unusable) {
+        ProgressNotice::show(nullptr, CatalogueValue::UnusableNotice);
+        return;
+    }
     if (!checkGold(cost)) return;
     if (!RosterPurchase::raiseSkill(insect, slot, level, cost)) {
         ProgressNotice::show(nullptr);

@@ -12,11 +12,13 @@ namespace RosterPurchase {
 constexpr int kTopLevel = 30;
 
 // Gold to raise an insect from `level` (1..29): ((level - 1) x a + b) x 100, fraction dropped.
+// CatalogueValue::Unusable for an unusable factor or a cost beyond the int range.
 int levelUpCost(const SInsectInfo& insect, int level);
-// Gold to raise a skill from `level`: a x level + b.
+// Gold to raise a skill from `level`: a x level + b; Unusable as above.
 int skillRaiseCost(const SSkillInfo& skill, int level);
 
-// Pays the insect's price in stones and gives it level 1. False: nothing changed.
+// Pays the insect's price in stones and gives it level 1. False: nothing changed (an unusable
+// price or cost changes nothing either).
 bool buyInsect(const SInsectInfo& insect);
 // Pays `cost` gold and raises the insect's level by one.
 bool raiseInsect(const SInsectInfo& insect, int cost);

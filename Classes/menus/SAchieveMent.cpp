@@ -1,5 +1,6 @@
 #include "SAchieveMent.h"
 
+#include "CatalogueValue.h"
 #include "ProgressWrite.h"
 #include "TableLoad.h"
 
@@ -14,21 +15,23 @@ void fill(const SQLiteRow& row, SAchieveMent& record) {
     record.if2 = readInt(row, "if2");
     record.if3 = readInt(row, "if3");
     record.ifNum = readInt(row, "ifNum");
-    record.award1 = readInt(row, "award1");
-    record.award2 = readInt(row, "award2");
-    record.award3 = readInt(row, "award3");
+    const CatalogueValue::RowName where{"achivement", "achi_id", record.achi_id};
+    record.award1 = CatalogueValue::readAmount(row, where, "award1");
+    record.award2 = CatalogueValue::readAmount(row, where, "award2");
+    record.award3 = CatalogueValue::readAmount(row, where, "award3");
     record.award_type = readInt(row, "award_type");
     record.gotNum = readInt(row, "gotNum");
     record.achi_name = TableLoad::readText(row, "achi_name");
     record.achi_desc = TableLoad::readText(row, "achi_desc");
 }
 
+}  // namespace
+
 int reward(const SAchieveMent& row) {
+    if (!hasTierLeft(row)) return CatalogueValue::Unusable;
     const int rewards[] = {row.award1, row.award2, row.award3};
     return rewards[row.gotNum];
 }
-
-}  // namespace
 
 void load(SAchieveMent (&rows)[Count]) {
     TableLoad::loadTable("select * from achivement", rows, Count, fill);
@@ -53,7 +56,7 @@ const char* rewardBalance(const SAchieveMent& row) {
 }
 
 bool claim(SAchieveMent& row, int index) {
-    if (!hasTierLeft(row)) return false;
+    if (!hasTierLeft(row) || reward(row) == CatalogueValue::Unusable) return false;
     int claimed = row.gotNum + 1;
     std::string id = std::to_string(index + 1);
     return ProgressWrite()

@@ -32,6 +32,9 @@ void load(SAchieveMent (&rows)[Count]);
 int target(const SAchieveMent& row);
 // True while a tier is left to claim (`gotNum` 0, 1 or 2).
 bool hasTierLeft(const SAchieveMent& row);
+// The current tier's reward; CatalogueValue::Unusable when its stored value is damaged or no
+// tier is left.
+int reward(const SAchieveMent& row);
 // True when the reward is shown with the stone icon; any other type shows the gold icon.
 bool showsStoneIcon(const SAchieveMent& row);
 // The balance a claim pays into: gold only for type 1, stones for every other type.
@@ -39,8 +42,8 @@ const char* rewardBalance(const SAchieveMent& row);
 
 // Claims the current tier of the row at list position `index`: the tier count of the stored
 // row whose id is `index` + 1 and the balance change in one transaction; `row.gotNum` moves
-// on only once both are stored. False (nothing changed) when no tier is left or the write
-// failed.
+// on only once both are stored. False (nothing changed) when no tier is left, its reward is
+// unusable or the write failed.
 bool claim(SAchieveMent& row, int index);
 
 }  // namespace Achievements

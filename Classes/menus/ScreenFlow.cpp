@@ -5,6 +5,7 @@
 #include "LevelScene.h"
 #include "LotteryScene.h"
 #include "RoleScene.h"
+#include "ScreenIds.h"
 #include "SettingLayer.h"
 #include "ShopScence.h"
 #include "UIScene.h"
@@ -31,6 +32,8 @@ void dropScreensBelow() {
     keepRunningSceneAlive();
     while (director()->getSceneStackSize() > 1) director()->popScene();
 }
+
+bool isShop(engine::Scene* scene) { return scene && scene->getChildByTag(SceneShop); }
 
 bool replaceFaded(engine::Scene* scene, bool dropBelow) {
     if (!scene) return false;
@@ -72,7 +75,17 @@ bool replaceWithLevelMap() { return replaceFaded(newLevelMapScene(), true); }
 bool replaceWithRoster() { return replaceFaded(newRosterScene(), true); }
 bool replaceWithShop() { return replaceFaded(newShopScene(), true); }
 bool replaceWithBattle() { return replaceFaded(newBattleScene(), true); }
-bool replaceTopWithShop() { return replaceFaded(newShopScene(), false); }
+bool replaceTopWithShop() {
+    engine::Scene* shop = newShopScene();
+    if (!shop) return false;
+    // A wheel opened from a shop's top bar hands over to a new shop that takes the old one's
+    // place too: shop and wheel never pile up, and the screen below the shop stays next.
+    if (isShop(director()->getSceneOnStack(1))) {
+        keepRunningSceneAlive();
+        director()->popScene();
+    }
+    return replaceFaded(shop, false);
+}
 
 bool pushRoster() { return pushFaded(newRosterScene()); }
 bool pushShop() { return pushFaded(newShopScene()); }

@@ -9,7 +9,8 @@
 // running one (a roster pushed from the pre-game panel that leaves by its bottom bar takes
 // the map below it along), so the stack holds at most the base screen and what is pushed
 // over it. Pushed are only the roster (from the pre-game panel), the shop (from the shortage
-// alert and the lose overlay) and the lottery.
+// alert and the lose overlay) and the lottery; the lottery's hand-over to the shop takes a
+// shop below it along, so that going round wheel and shop adds nothing.
 
 namespace engine {
 class Node;
@@ -39,7 +40,8 @@ bool replaceWithLevelMap();
 bool replaceWithRoster();
 bool replaceWithShop();
 bool replaceWithBattle();
-// Replaces only the running scene (a pushed lottery that hands over to the shop), fade.
+// Replaces only the running scene (a pushed lottery that hands over to the shop), fade; a
+// shop right below the lottery is replaced along with it.
 bool replaceTopWithShop();
 
 // Push over the running scene: the roster and the shop under a 0.5 s fade; the lottery with

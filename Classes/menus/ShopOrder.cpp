@@ -1,6 +1,5 @@
 #include "ShopOrder.h"
 
-#include "DecimalText.h"
 
 namespace {
 
@@ -37,9 +36,20 @@ const char* itemCountKey(int itemId) {
     return item ? item->countKey : nullptr;
 }
 
+bool chargesPrice(const SBankInfo& row) { return findItem(row.itemId) || row.type == PayTypeStone; }
+
+bool bankRowUsable(const SBankInfo& row) {
+    bool creditsNum = !findItem(row.itemId) && (row.type == PayTypeStone || row.type == PayTypeMoney);
+    return !(chargesPrice(row) && row.priceAmount < 0) && !(creditsNum && row.Num < 0);
+}
+
 ShopOrder shopOrderFor(const SBankInfo& row) {
     ShopOrder order;
-    order.price = decimalTextValue(row.price);
+    if (!bankRowUsable(row)) {
+        order.unusable = true;
+        return order;
+    }
+    order.price = row.priceAmount;
     if (const ItemById* item = findItem(row.itemId)) {
         order.check = item->check;
         order.buys = true;

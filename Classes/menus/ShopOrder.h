@@ -6,6 +6,7 @@
 //     row that credits its stones with no payment step; a gold row that is no item does
 //     nothing.
 
+#include "CatalogueValue.h"
 #include "ProgressNotice.h"
 #include "ProgressWrite.h"
 #include "SceneManager.h"
@@ -14,10 +15,12 @@ struct ShopOrder {
     enum class Check { None, Gold, Stone };
 
     Check check = Check::None;
-    // The row's price text read as a decimal integer (atoi rules, clamped to int).
+    // What the press charges: the row's price as read from the database (atoi rules).
     int price = 0;
     // False: the press buys nothing.
     bool buys = false;
+    // The row's stored price or amount cannot be used: the press buys nothing and says so.
+    bool unusable = false;
     ProgressWrite write;
 
     // Checks the balance with the screen's own checkGold / checkStone (each shows its
@@ -25,6 +28,10 @@ struct ShopOrder {
     // landed; a write that failed shows the save-failed notice and changes nothing.
     template <class Screen>
     bool placeWith(Screen& screen) {
+        if (unusable) {
+            ProgressNotice::show(nullptr, CatalogueValue::UnusableNotice);
+            return false;
+        }
         bool covered = check == Check::Gold ? screen.checkGold(price) : check == Check::Stone ? screen.checkStone(price) : true;
         if (!covered || !buys) return false;
         if (write.commit()) return true;
@@ -34,6 +41,11 @@ struct ShopOrder {
 };
 
 ShopOrder shopOrderFor(const SBankInfo& row);
+
+// True when buying the row charges its price (an item, or stones exchanged for gold).
+bool chargesPrice(const SBankInfo& row);
+// True when the row's stored amounts let it be bought.
+bool bankRowUsable(const SBankInfo& row);
 
 // The pay icon of an item card: gold, money or (any other type) stones.
 const char* itemPayIcon(int payType);

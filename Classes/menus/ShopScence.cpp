@@ -130,6 +130,14 @@ void ShopScence::updateBankItem(int itemId) {
             fillItemCard(card, row);
         else
             fillBankCard(card, row);
+        // A row whose stored price or amount is damaged looks dimmed, without a price; a press
+        // says why.
+        engine::ui::Widget* buy = LayoutWidget::find(card, layout, "buyBtn");
+        if (buy && !bankRowUsable(row)) {
+            buy->setBright(false);
+            WidgetText::setShown(buy, layout, "price", false);
+            WidgetText::setShown(buy, layout, "payType", false);
+        }
     }
 }
 

@@ -206,7 +206,6 @@ TEST_P(BadLevelTest, BattleDoesNotStartAndOffersAWayBack) {
     EXPECT_NE(dynamic_cast<LevelScene*>(running->getChildByTag(102)), nullptr);
 }
 
-const std::string kGood = levelText({}, {}, {hero(960, 640), enemy(1, 300, 300)});
 const std::string kNoPlayer = levelText({}, {}, {enemy(1, 300, 300)});
 const std::string kKindNine = levelText({}, {}, {hero(960, 640), enemy(9, 300, 300)});
 const std::string kKindZero = levelText({}, {}, {hero(960, 640), enemy(0, 300, 300)});
@@ -216,9 +215,22 @@ INSTANTIATE_TEST_SUITE_P(Files, BadLevelTest,
                          ::testing::Values(BadLevel{"missing", nullptr, 0}, BadLevel{"noPlayer", kNoPlayer.c_str(), 0},
                                            BadLevel{"kindNine", kKindNine.c_str(), 0},
                                            BadLevel{"kindZero", kKindZero.c_str(), 0},
-                                           BadLevel{"twoPlayers", kTwoPlayers.c_str(), 0},
-                                           BadLevel{"chosenRowEight", kGood.c_str(), 8}),
+                                           BadLevel{"twoPlayers", kTwoPlayers.c_str(), 0}),
                          [](const ::testing::TestParamInfo<BadLevel>& info) { return std::string(info.param.name); });
+
+// A level whose map and enemy level lie near the int range: the reader keeps them to what the
+// battle can use, so the set-up's sight range and a knock-out's coins, scattered over the map,
+// stay within range (the debug build stops on an overflow).
+TEST_F(GameSceneTest, ALevelWithValuesNearTheIntRangePlaysAndScattersCoins) {
+    start(64, sizedLevel(2147483000, 2147483000, 1, {}, {},
+                         {hero(960, 640), enemyFacing(1, 300, 300, 0, 2147483647), enemy(2, 1500, 1000)}));
+    ASSERT_TRUE(game->levelError.empty()) << game->levelError;
+    EXPECT_EQ(game->enemies.at(0)->sightRange, 999.f * 150 + 150);
+    untilPlaying();
+    throwLeft(game->enemies.at(0));
+    frames(30);
+    EXPECT_EQ(game->enemies.size(), 1u);
+}
 
 // ---- contact rules (in the ready state, where nothing thinks) ----
 

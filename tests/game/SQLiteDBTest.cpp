@@ -1,5 +1,6 @@
 #include "SQLiteDB.h"
 
+#include <climits>
 #include <filesystem>
 
 #include "EngineTestEnv.h"
@@ -99,13 +100,13 @@ TEST_F(SQLiteDBTest, AFileThatIsNotADatabaseIsKeptAsideUnchanged) {
     EXPECT_EQ(db->takeStartupNotice(), "");
 }
 
-TEST_F(SQLiteDBTest, RowFetchKindsNullBlobDuplicateNamesAnd32BitCut) {
+TEST_F(SQLiteDBTest, RowFetchKindsNullBlobDuplicateNamesAndIntClamp) {
     SQLiteDB* db = openWritable(
-        "create table t (i INTEGER, r REAL, s TEXT, n TEXT, b BLOB, big INTEGER);"
-        "insert into t values (-5, 2.5, 'hello', NULL, x'0102', 4294967301);");
-    SQLiteRow* row = db->FetchOne("select i, r, s, n, b, big, s as i from t");
+        "create table t (i INTEGER, r REAL, s TEXT, n TEXT, b BLOB, big INTEGER, low INTEGER);"
+        "insert into t values (-5, 2.5, 'hello', NULL, x'0102', 4294967301, -2147483649);");
+    SQLiteRow* row = db->FetchOne("select i, r, s, n, b, big, low, s as i from t");
     ASSERT_NE(row, nullptr);
-    EXPECT_EQ(row->size(), 6u);
+    EXPECT_EQ(row->size(), 7u);
     ASSERT_NE(row->at("i"), nullptr);
     EXPECT_EQ(row->at("i")->kind, SQLiteFieldKindInteger);
     EXPECT_EQ(row->at("i")->intValue(), -5);  // first column of a name wins
@@ -117,11 +118,14 @@ TEST_F(SQLiteDBTest, RowFetchKindsNullBlobDuplicateNamesAnd32BitCut) {
     EXPECT_EQ(row->at("n")->stringValue(), "");
     ASSERT_EQ(row->count("b"), 1u);
     EXPECT_EQ(row->at("b"), nullptr);
-    // 4294967301 = 2^32 + 5: the row fetch keeps the low 32 bits, FetchOneInt64 the whole.
-    EXPECT_EQ(row->at("big")->intValue(), 5);
-    EXPECT_EQ(row->at("big")->value.i, 5);
+    // 4294967301 = 2^32 + 5: the field keeps the whole value, the int reads clamp (their low 32
+    // bits would read 5 and 2147483647).
+    EXPECT_EQ(row->at("big")->value.i, 4294967301LL);
+    EXPECT_EQ(row->at("big")->intValue(), INT_MAX);
+    EXPECT_EQ(row->at("low")->intValue(), INT_MIN);
     EXPECT_EQ(db->FetchOneInt64("select big from t"), 4294967301LL);
-    EXPECT_EQ(db->FetchOneInt("select big from t"), 5);
+    EXPECT_EQ(db->FetchOneInt("select big from t"), INT_MAX);
+    EXPECT_EQ(db->FetchOneInt("select low from t"), INT_MIN);
     // Accessors of another kind give their zero value.
     EXPECT_EQ(row->at("s")->intValue(), 0);
     EXPECT_EQ(row->at("i")->stringValue(), "");

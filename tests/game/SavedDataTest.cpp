@@ -18,19 +18,28 @@
 
 #include "AppDelegate.h"
 #include "DataFolderLock.h"
+#include "CatalogueValue.h"
 #include "EngineTestEnv.h"
+#include "GameScene.h"
 #include "GameWinScene.h"
 #include "PendingSettings.h"
+#include "LevelScene.h"
+#include "LotteryScene.h"
 #include "ProgressNotice.h"
+#include "RoleScene.h"
 #include "SceneManager.h"
 #include "SettingsKeys.h"
+#include "ShopScence.h"
 #include "SqliteTestFile.h"
 #include "TmpfsMount.h"
 #include "UIScene.h"
+#include "WidgetTap.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
+#include "engine/Runtime.h"
 #include "engine/Scene.h"
 #include "engine/UserDefault.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/TextBMFont.h"
 
 namespace {
@@ -72,6 +81,9 @@ struct FolderCase {
     std::function<std::shared_ptr<void>(const std::string& folder)> inPlay = nullptr;
     // The win's settings cannot reach settings.json: the win says so and logs this.
     const char* winNotSaved = nullptr;
+    // After the start: what the player does next with the damaged value (tapping through the
+    // screens, with its own checks), or nothing.
+    std::function<void()> use = {};
 };
 
 void PrintTo(const FolderCase& c, std::ostream* out) { *out << c.name; }
@@ -126,6 +138,117 @@ std::shared_ptr<void> settingsTurnUnwritable(const std::string& folder) {
     if (::mount(nullptr, path.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) != 0) return nullptr;
     return unmount;
 }
+// ---- damaged catalogue values and a chosen insect out of range ----
+// Each stored price, cost factor, pack size, prize and reward negative and beyond the int range:
+// one warning names table, row and column, and the purchase, spin or claim that would use it is
+// refused with a notice, never paid to or charged from the player.
+
+void settle() {
+    for (int i = 0; i < 40; ++i) engine::Runtime::stepFrame(1.f / 60.f);
+}
+engine::Scene* running() { return engine::Director::getInstance()->getRunningScene(); }
+template <class Screen>
+Screen* runningScreen() {
+    for (engine::Node* child : running()->getChildren())
+        if (auto* found = dynamic_cast<Screen*>(child)) return found;
+    return nullptr;
+}
+void tapAndSettle(engine::ui::Widget* widget, const char* what) {
+    EXPECT_TRUE(testenv::tap(widget, what));
+    settle();
+}
+engine::Node* card(engine::Node* root, const char* list, int tag) {
+    auto* view = dynamic_cast<engine::ui::ScrollView*>(testenv::findIn(root, list));
+    return view ? view->getInnerContainer()->getChildByTag(tag) : nullptr;
+}
+// The press was refused with the notice and changed nothing stored.
+void expectRefused() {
+    engine::Node* notice = running()->getChildByName(ProgressNotice::NodeName);
+    ASSERT_NE(notice, nullptr) << "no notice";
+    auto* label = dynamic_cast<engine::ui::TextBMFont*>(notice->getChildren().front());
+    EXPECT_EQ(label ? label->getString() : "", CatalogueValue::UnusableNotice);
+}
+
+// From the home screen: the roster, then the buy button of card `row`.
+void buyOnRosterCard(int row) {
+    tapAndSettle(testenv::findInScene("roleBtn"), "roleBtn");
+    RoleScene* roster = runningScreen<RoleScene>();
+    ASSERT_NE(roster, nullptr);
+    tapAndSettle(testenv::findIn(card(roster->rolePanel, "roleScrollView", row), "buyBtn"), "card's buy");
+    expectRefused();
+}
+// From the home screen: the roster, the first insect's skill panel, its first skill's raise.
+void raiseFirstSkill() {
+    tapAndSettle(testenv::findInScene("roleBtn"), "roleBtn");
+    RoleScene* roster = runningScreen<RoleScene>();
+    ASSERT_NE(roster, nullptr);
+    tapAndSettle(testenv::findIn(card(roster->rolePanel, "roleScrollView", 0), "toSkillDesc"), "card's skills");
+    ASSERT_NE(roster->skillPanel, nullptr);
+    tapAndSettle(testenv::findIn(roster->skillPanel, "buyBtn"), "skill raise");
+    expectRefused();
+}
+// From the home screen: the shop, then the first gold pack.
+void buyFirstGoldPack() {
+    tapAndSettle(testenv::findInScene("shopBtn"), "shopBtn");
+    ShopScence* shop = runningScreen<ShopScence>();
+    ASSERT_NE(shop, nullptr);
+    tapAndSettle(testenv::findIn(card(shop->bankPanel, "bankList", 101), "buyBtn"), "gold pack");
+    expectRefused();
+}
+// From the home screen: the shop, its wheel, the day's free spin.
+void spinTheWheel() {
+    tapAndSettle(testenv::findInScene("shopBtn"), "shopBtn");
+    tapAndSettle(testenv::findInScene("lotteryBtn"), "lotteryBtn");
+    ASSERT_NE(runningScreen<LotteryScene>(), nullptr);
+    tapAndSettle(testenv::findInScene("startBtn"), "startBtn");
+    expectRefused();
+    EXPECT_EQ(SettingsKeys::getInt(SettingsKeys::Day), 100) << "the day's free spin is left";
+}
+// From the home screen: the shop, its achievements panel, the first row's claim.
+void claimFirstAchievement() {
+    tapAndSettle(testenv::findInScene("shopBtn"), "shopBtn");
+    tapAndSettle(testenv::findInScene("achieveBtn"), "achieveBtn");
+    engine::Node* list = testenv::findInScene("shopList");
+    auto* view = dynamic_cast<engine::ui::ScrollView*>(list);
+    ASSERT_NE(view, nullptr);
+    tapAndSettle(testenv::findIn(view->getInnerContainer()->getChildByTag(0), "buyBtn"), "claim");
+    expectRefused();
+}
+// The roster flags the first owned insect, and a battle starts with it.
+void playWithTheFirstOwnedInsect() {
+    tapAndSettle(testenv::findInScene("roleBtn"), "roleBtn");
+    RoleScene* roster = runningScreen<RoleScene>();
+    ASSERT_NE(roster, nullptr);
+    for (int row = 0; row < SceneManager::kInsectInfoCapacity; ++row) {
+        engine::ui::Widget* flag = testenv::findIn(card(roster->rolePanel, "roleScrollView", row), "outFlag");
+        ASSERT_NE(flag, nullptr);
+        EXPECT_EQ(flag->isVisible(), row == 0) << row;
+    }
+    EXPECT_EQ(SettingsKeys::getInt(SettingsKeys::CurrentInsect), 0);
+    SceneManager::getInstance()->setTeachingMode(2);
+    tapAndSettle(testenv::findIn(roster->rolePanel, "copyBtn"), "roster's map button");
+    LevelScene* map = runningScreen<LevelScene>();
+    ASSERT_NE(map, nullptr);
+    tapAndSettle(testenv::findIn(testenv::findIn(map->mapPanel, "level1"), "btn"), "node 1");
+    tapAndSettle(testenv::findIn(map->preGamePanel, "startBtn"), "start");
+    auto* game = dynamic_cast<GameScene*>(running()->getChildByTag(GameScene::SceneTag));
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(game->levelError, "");
+    EXPECT_NE(game->player, nullptr);
+}
+
+FolderCase damagedCatalogue(const char* name, std::string sql, const char* logged, std::function<void()> use) {
+    return {name, [sql](const std::string& f) { sqlitetest::exec(f + "db.db", sql); }, true, kLevelsCleared,
+            kStarsOfLevel3, "", logged, false, false, nullptr, false, nullptr, nullptr, std::move(use)};
+}
+FolderCase chosenInsect(const char* name, int stored) {
+    std::string settings = "{\n  \"Insect_LevelData_3\": 2,\n  \"Insect_levelNum\": 7,\n  \"Skarnel_Day\": 100,\n"
+                           "  \"InsectCurrentNum\": " + std::to_string(stored) + "\n}\n";
+    return {name, [settings](const std::string& f) { sqlitetest::writeBytes(f + "settings.json", settings); }, true,
+            kLevelsCleared, kStarsOfLevel3, "", "is not an insect row (0 to 7): row 0", false, false,
+            nullptr, false, nullptr, nullptr, playWithTheFirstOwnedInsect};
+}
+
 
 const FolderCase kCases[] = {
     {"TruncatedDatabase", [](const std::string& f) { truncateFile(f + "db.db", 5000); }, false, kLevelsCleared,
@@ -199,7 +322,57 @@ const FolderCase kCases[] = {
          sqlitetest::exec(f + "db.db", sql + "insert into keyValue select * from balances;");
      },
      true, kLevelsCleared, kStarsOfLevel3, "", "only the first 37 are used", false, false},
+    // Damaged catalogue values and a chosen insect out of range.
+    damagedCatalogue("InsectPriceNegative", "update insectInfo set price=-5 where insectId=2",
+                     "insectInfo row insectId=2: price = -5", [] { buyOnRosterCard(1); }),
+    damagedCatalogue("InsectPriceHuge", "update insectInfo set price=2147483648 where insectId=2",
+                     "insectInfo row insectId=2: price = 2147483648", [] { buyOnRosterCard(1); }),
+    damagedCatalogue("LevelUpFactorANegative", "update insectInfo set a=-5, gotNum=2 where insectId=1",
+                     "insectInfo row insectId=1: a = -5", [] { buyOnRosterCard(0); }),
+    damagedCatalogue("LevelUpFactorAHuge", "update insectInfo set a=1e10, gotNum=2 where insectId=1",
+                     "insectInfo row insectId=1: a = 10000000000", [] { buyOnRosterCard(0); }),
+    damagedCatalogue("LevelUpFactorBNegative", "update insectInfo set b=-5 where insectId=1",
+                     "insectInfo row insectId=1: b = -5", [] { buyOnRosterCard(0); }),
+    damagedCatalogue("LevelUpFactorBHuge", "update insectInfo set b=1e10 where insectId=1",
+                     "insectInfo row insectId=1: b = 10000000000", [] { buyOnRosterCard(0); }),
+    damagedCatalogue("SkillFactorANegative", "update skillInfo set a=-500 where skillId=211",
+                     "skillInfo row skillId=211: a = -500", raiseFirstSkill),
+    damagedCatalogue("SkillFactorAHuge", "update skillInfo set a=2147483648 where skillId=211",
+                     "skillInfo row skillId=211: a = 2147483648", raiseFirstSkill),
+    damagedCatalogue("SkillFactorBNegative", "update skillInfo set b=-500 where skillId=211",
+                     "skillInfo row skillId=211: b = -500", raiseFirstSkill),
+    damagedCatalogue("SkillFactorBHuge", "update skillInfo set b=4294967296 where skillId=211",
+                     "skillInfo row skillId=211: b = 4294967296", raiseFirstSkill),
+    damagedCatalogue("BankPriceNegative", "update bankInfo set price='-5' where itemId=101",
+                     "bankInfo row itemId=101: price = '-5'", buyFirstGoldPack),
+    damagedCatalogue("BankPriceHuge", "update bankInfo set price='2147483648' where itemId=101",
+                     "bankInfo row itemId=101: price = '2147483648'", buyFirstGoldPack),
+    damagedCatalogue("BankPriceNotANumber", "update bankInfo set price='abc' where itemId=101",
+                     "bankInfo row itemId=101: price = 'abc'", buyFirstGoldPack),
+    damagedCatalogue("PackSizeNegative", "update bankInfo set Num=-300 where itemId=101",
+                     "bankInfo row itemId=101: Num = -300", buyFirstGoldPack),
+    damagedCatalogue("PackSizeHuge", "update bankInfo set Num=2147483648 where itemId=101",
+                     "bankInfo row itemId=101: Num = 2147483648", buyFirstGoldPack),
+    damagedCatalogue("WheelPrizeNegative", "update lottery set lottery_num=-5000",
+                     "lottery row lottery_id=1: lottery_num = -5000", spinTheWheel),
+    damagedCatalogue("WheelPrizeHuge", "update lottery set lottery_num=2147483648",
+                     "lottery row lottery_id=1: lottery_num = 2147483648", spinTheWheel),
+    damagedCatalogue("FirstRewardNegative", "update achivement set award1=-100 where achi_id=1",
+                     "achivement row achi_id=1: award1 = -100", claimFirstAchievement),
+    damagedCatalogue("FirstRewardHuge", "update achivement set award1=2147483648 where achi_id=1",
+                     "achivement row achi_id=1: award1 = 2147483648", claimFirstAchievement),
+    damagedCatalogue("SecondRewardNegative", "update achivement set award2=-100, gotNum=1 where achi_id=1",
+                     "achivement row achi_id=1: award2 = -100", claimFirstAchievement),
+    damagedCatalogue("SecondRewardHuge", "update achivement set award2=2147483648, gotNum=1 where achi_id=1",
+                     "achivement row achi_id=1: award2 = 2147483648", claimFirstAchievement),
+    damagedCatalogue("ThirdRewardNegative", "update achivement set award3=-100, gotNum=2, ifNum=20 where achi_id=1",
+                     "achivement row achi_id=1: award3 = -100", claimFirstAchievement),
+    damagedCatalogue("ThirdRewardHuge", "update achivement set award3=2147483648, gotNum=2, ifNum=20 where achi_id=1",
+                     "achivement row achi_id=1: award3 = 2147483648", claimFirstAchievement),
+    chosenInsect("ChosenInsectTooHigh", 99),
+    chosenInsect("ChosenInsectNegative", -1),
 };
+
 
 class SavedDataTest : public testenv::EngineTest, public ::testing::WithParamInterface<FolderCase> {
 protected:
@@ -266,9 +439,13 @@ TEST_P(SavedDataTest, KeepsWhatCanBeReadAndSaysWhatWasLost) {
     launch();
     std::shared_ptr<void> changed = c.inPlay ? c.inPlay(m_dataDir) : nullptr;
     if (c.inPlay && !changed) GTEST_SKIP() << "settings.json cannot be made unwritable here (needs the right to mount)";
+    if (c.use) c.use();
 
     SceneManager* manager = SceneManager::getInstance();
     int gold = manager->getIntValue("keldor");
+    if (c.keepsGold) {
+        EXPECT_EQ(manager->getIntValue("tolvane"), kStones);
+    }
     if (std::string(c.name) == "HugeValues")
         EXPECT_EQ(gold, INT_MAX);
     else

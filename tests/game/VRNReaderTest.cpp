@@ -147,7 +147,7 @@ TEST_F(VRNReaderTest, MalformedValuesReadAsBoundedNumbers) {
     ASSERT_EQ(r.decorItems.size(), 1u);
     EXPECT_EQ(r.decorItems[0]->itemType, 2147483647);
     EXPECT_EQ(r.decorItems[0]->x, 0.f);
-    EXPECT_LT(r.decorItems[0]->y, -1e30f);
+    EXPECT_EQ(r.decorItems[0]->y, -200000.f);
     EXPECT_EQ(r.decorItems[0]->rotation, 0.f);
     EXPECT_FLOAT_EQ(r.decorItems[0]->scale, 2.5f);
     EXPECT_EQ(r.decorItems[0]->moveType, 2147483647);
@@ -156,6 +156,57 @@ TEST_F(VRNReaderTest, MalformedValuesReadAsBoundedNumbers) {
     read(header("960,640", "1,0,0,0") + "decor: 2147483520,1,1,1,1,-2147483648\n");
     EXPECT_EQ(r.decorItems[0]->itemType, 2147483520);
     EXPECT_EQ(r.decorItems[0]->moveType, INT_MIN);
+}
+
+// Values beyond what the battle can use are clamped to its range, one warning each; values
+// inside it, however large for a level, are kept.
+TEST_F(VRNReaderTest, ValuesBeyondWhatTheBattleUsesAreClamped) {
+    struct Case {
+        const char* size;
+        const char* counts;
+        const char* item;
+        float (*value)(const VRN_Reader&);
+        float expected;
+        const char* warned;  // null: no warning
+    };
+    auto width = [](const VRN_Reader& r) { return float(r.mapWidth); };
+    auto height = [](const VRN_Reader& r) { return float(r.mapHeight); };
+    auto x = [](const VRN_Reader& r) { return r.insectItems.at(0)->x; };
+    auto y = [](const VRN_Reader& r) { return r.insectItems.at(0)->y; };
+    auto turn = [](const VRN_Reader& r) { return r.insectItems.at(0)->rotation; };
+    auto scale = [](const VRN_Reader& r) { return r.insectItems.at(0)->scale; };
+    auto level = [](const VRN_Reader& r) { return float(r.insectItems.at(0)->level); };
+    auto insects = [](const VRN_Reader& r) { return float(r.insectItems.size()); };
+    const Case cases[] = {
+        {"2147483647,1280", "0,0,0,1", "bug:   2,1,1,0,1,0,0,1", width, 100000.f, "map width 2.14748e+09"},
+        {"1920,2147483000", "0,0,0,1", "bug:   2,1,1,0,1,0,0,1", height, 100000.f, "map height"},
+        {"-5,1280", "0,0,0,1", "bug:   2,1,1,0,1,0,0,1", width, 0.f, "map width -5"},
+        {"60000,40000", "0,0,0,1", "bug:   2,1,1,0,1,0,0,1", height, 40000.f, nullptr},
+        {"1920,1280", "0,0,0,1", "bug:   2,3e9,1,0,1,0,0,1", x, 200000.f, "level line 9: x 3e+09"},
+        {"1920,1280", "0,0,0,1", "bug:   2,1,-3e9,0,1,0,0,1", y, -200000.f, "level line 9: y"},
+        {"1920,1280", "0,0,0,1", "bug:   2,1,1,1e30,1,0,0,1", turn, 3600.f, "rotation"},
+        {"1920,1280", "0,0,0,1", "bug:   2,1,1,-45,1,0,0,1", turn, -45.f, nullptr},
+        {"1920,1280", "0,0,0,1", "bug:   2,1,1,0,1e20,0,0,1", scale, 100.f, "scale"},
+        {"1920,1280", "0,0,0,1", "bug:   2,1,1,0,-2,0,0,1", scale, 0.f, "scale -2"},
+        {"1920,1280", "0,0,0,1", "bug:   2,1,1,0,1,0,0,2147483647", level, 999.f, "level 2.14748e+09"},
+        {"1920,1280", "0,0,0,1", "bug:   2,1,1,0,1,0,0,-3", level, 0.f, "level -3"},
+        {"1920,1280", "0,0,0,1", "bug:   2,1,1,0,1,0,0,120", level, 120.f, nullptr},
+        // A negative block holds no line: the insect line is the first of block D.
+        {"1920,1280", "-5,0,0,1", "bug:   2,1,1,0,1,0,0,1", insects, 1.f, "block size -5"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.size) + " | " + c.counts + " | " + c.item);
+        m_log.clear();
+        VRN_Reader& r = read(header(c.size, c.counts) + c.item + "\n");
+        ASSERT_EQ(r.insectItems.size(), 1u);
+        EXPECT_EQ(c.value(r), c.expected);
+        if (c.warned) {
+            EXPECT_TRUE(logContains(c.warned));
+            EXPECT_EQ(m_log.size(), 1u);
+        } else {
+            EXPECT_TRUE(m_log.empty()) << m_log.front();
+        }
+    }
 }
 
 TEST(VRNReaderSplitTest, EveryPieceIsAValueEvenWhenEmpty) {

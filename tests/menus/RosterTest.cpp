@@ -1,6 +1,7 @@
 // The insect roster and its skill panel as a player uses them: every press goes through the
 // engine's touch dispatch, and purchases are checked both on screen and in the stored file.
 
+#include "CatalogueValue.h"
 #include "InsectLook.h"
 #include "LevelScene.h"
 #include "ProgressNotice.h"
@@ -215,8 +216,8 @@ TEST_F(RoleSceneTest, LevelUpCostDropsTheFractionTowardZero) {
         {0.5, 1.0, 1, 100},        // level 1 costs b x 100
         {1.0, 2.4999, 1, 249},     // 249.99 becomes 249
         {1.0, 2.4999, 29, 3049},   // (28 a + b) x 100 = 3049.99
-        {0.0, -2.4999, 1, -249},   // toward zero, not down
-        {1e9, 0.0, 29, 2147483647},  // beyond int: the largest int
+        {0.0, -2.4999, 1, CatalogueValue::Unusable},  // a negative factor is no cost
+        {1e9, 0.0, 29, CatalogueValue::Unusable},     // nor is one beyond the int range
     };
     for (const CostCase& c : cases) {
         SInsectInfo insect;

@@ -1,8 +1,11 @@
 // Going round every loop the buttons allow, many times (the roster pushed from the pre-game
-// panel and left by its bottom bar among them): the scene stack stays at most 3 deep and the
+// panel and left by its bottom bar, and the wheel's shortage alert leading to the shop whose
+// top bar opens the wheel again, among them): the scene stack stays at most 3 deep and the
 // memory in use stays flat.
 
 #include "LevelScene.h"
+#include "LotteryDay.h"
+#include "LotteryScene.h"
 #include "MemoryInUse.h"
 #include "MenuFixture.h"
 #include "RoleScene.h"
@@ -79,6 +82,32 @@ protected:
         ASSERT_NE(screen<UIScene>(), nullptr);
     }
 
+    // map -> wheel, too little gold for a spin -> its alert's "Get more" -> shop -> wheel from
+    // the shop's top bar -> "Get more" -> ... -> wheel -> back to the shop -> map -> home
+    void wheelLoop() {
+        ASSERT_TRUE(data()->setIntValue("keldor", LotteryScene::SpinCost - 1));
+        LotteryDay::rememberSpin();
+        ASSERT_TRUE(tapAndSettle("copyBtn"));
+        for (int turn = 0; turn < 3; ++turn) {
+            ASSERT_TRUE(tapAndSettle("lotteryBtn"));
+            checkDepth();
+            ASSERT_NE(screen<LotteryScene>(), nullptr);
+            ASSERT_TRUE(tapAndSettle("startBtn"));
+            ASSERT_TRUE(tapOn(scene()->getChildByTag(TagLotteryAlert), "getMore"));
+            checkDepth();
+            ASSERT_NE(shop(), nullptr);
+        }
+        // Over the map: the shop that took the wheel's place, and the wheel opened from it.
+        EXPECT_EQ(stackDepth(), 2u);
+        ASSERT_TRUE(tapAndSettle("lotteryBtn"));
+        ASSERT_TRUE(tapAndSettle("backBtn"));
+        ASSERT_NE(shop(), nullptr) << "the wheel goes back to the screen it was opened from";
+        ASSERT_TRUE(tapOn(shop()->bankPanel, "copyBtn"));
+        ASSERT_NE(map(), nullptr);
+        ASSERT_TRUE(tapAndSettle("homeBtn"));
+        ASSERT_NE(screen<UIScene>(), nullptr);
+    }
+
     std::size_t maxDepth = 0;
 };
 
@@ -89,12 +118,14 @@ TEST_F(ScreenLoopTest, TwoHundredRoundsKeepTheStackBoundedAndTheMemoryFlat) {
     // Warm-up: pictures, fonts and layouts are cached once.
     winLoop();
     menuLoop();
+    wheelLoop();
     frames(2);
     const std::size_t before = bytesInUse();
     for (int round = 0; round < 200 && !HasFatalFailure(); ++round) {
         // A whole battle every tenth round keeps the run short; the menus go round every time.
         if (round % 10 == 0) winLoop();
         menuLoop();
+        wheelLoop();
     }
     frames(2);
     const std::size_t after = bytesInUse();

@@ -89,8 +89,8 @@ TEST_F(ShopTest, RowsAreBoughtByIdFirstThenByPayType) {
         {103, 0, +25, nullptr, "$0.99", nullptr},         // money: credited, no check, no charge
         {103, 0, +25, nullptr, "$0.99", nullptr},         // ... on every press
         {104, +100, -12, nullptr, "12abc", "stone.png"},  // the price's leading number
-        {105, +100, 0, nullptr, "abc", "stone.png"},      // no leading digit: costs 0
-        {106, +10, +5, nullptr, "-5", "stone.png"},       // a negative price is paid as such
+        {105, 0, 0, nullptr, "abc", nullptr},             // no leading digit: not sold
+        {106, 0, 0, nullptr, "-5", nullptr},              // nor for a negative price
         {300, +50, -4, nullptr, "4", "stone.png"},        // item page, bought by its pay type
         {301, -10, 0, "magnet", "10", "dollar.png"},      // items by id, whatever their pay type
         {302, -10, 0, "ankh", "10", "stone.png"},
@@ -119,6 +119,14 @@ TEST_F(ShopTest, RowsAreBoughtByIdFirstThenByPayType) {
         }
         EXPECT_EQ(text(shop->topBar, "goldNum"), std::to_string(gold + c.gold));
     }
+    // The two rows whose stored price cannot be used look dimmed without a price, with one
+    // warning each.
+    for (int itemId : {105, 106}) {
+        EXPECT_FALSE(buyButton(shop, itemId)->isBright()) << itemId;
+        EXPECT_FALSE(shown(buyButton(shop, itemId), "price")) << itemId;
+        EXPECT_TRUE(logContains("bankInfo row itemId=" + std::to_string(itemId) + ": price")) << itemId;
+    }
+    EXPECT_TRUE(buyButton(shop, 104)->isBright());
     // Item cards count what is owned; a row without a count shows 0.
     EXPECT_EQ(text(card(itemList(shop), 301), "gotNum"), "1");
     EXPECT_EQ(text(card(itemList(shop), 305), "gotNum"), "0");

@@ -100,8 +100,10 @@ TEST_P(TopBarLockTest, TheLotterysAlertLeadsToTheShopOverTheScreen) {
     EXPECT_EQ(SettingsKeys::getInt(SettingsKeys::ShopType), 2);
     EXPECT_EQ(SettingsKeys::getInt(SettingsKeys::ToUIScene), 3);
     EXPECT_NE(scene()->getChildByTag(SceneShop), nullptr);
-    // The shop took the lottery's place; the screen that pushed it is next below.
-    EXPECT_EQ(stackDepth(), depth + 1);
+    // The shop took the lottery's place; the screen that pushed it is next below, unless that
+    // was a shop, which the new one replaces too.
+    bool overShop = GetParam().sceneId == SceneShop;
+    EXPECT_EQ(stackDepth(), overShop ? depth : depth + 1);
     EXPECT_EQ(gold(), 99);
 }
 

@@ -44,6 +44,10 @@ public:
     Scene* getRunningScene() const { return m_runningScene; }
     /// Number of scenes on the stack.
     std::size_t getSceneStackSize() const { return m_stack.size(); }
+    /// The scene `below` places under the top of the stack (0: the top), or nullptr.
+    Scene* getSceneOnStack(std::size_t below) const {
+        return below < m_stack.size() ? m_stack[m_stack.size() - 1 - below] : nullptr;
+    }
     /// Applies a pending scene switch now and draws one frame without advancing time.
     void drawScene();
 
